@@ -1,0 +1,260 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+#include "climate_table.h"
+#include "catalog/ins_structure.h"
+
+class Ui_MainWindow;
+class QCompleter;
+class QResizeEvent;
+class MyRadWidget;
+
+// The one window of the calculator. It holds the whole state of the program; the behaviour lives in the
+// member functions below, spread over the source files of each subsystem (app/, calc/, catalog/, report/),
+// which read the form, call plain functions and write the form back.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+    // Tests reach private fields through an accessor struct of their own.
+    friend struct MainWindowAccess;
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    // ---- inputs of the method and object pages and the cover list: each starts one recalculation ----
+    void on_t_v_nptp_valueChanged();
+    void on_t_n_nptp_valueChanged();
+    void on_alpha_n_nptp_valueChanged();
+    void on_q_nptp_valueChanged();
+    void on_rb_raspolojenie_truboprovoda_gorizontalnoe_nptp_released();
+    void on_rb_raspolojenie_truboprovoda_vertikalnoe_nptp_released();
+    void on_rb_chislo_chasov_raboti_bolee_5000_nptp_released();
+    void on_rb_chislo_chasov_raboti_menee_5000_nptp_released();
+    void on_chb_sp_t_n_nptp_released();
+    void on_chb_sp_alpha_n_nptp_released();
+    void on_rb_sk_vetra_na_nptp_released();
+    void on_rb_sk_vetra_5_nptp_released();
+    void on_rb_sk_vetra_10_nptp_released();
+    void on_rb_sk_vetra_15_nptp_released();
+    void on_t_v_zptp_valueChanged();
+    void on_t_n_zptp_valueChanged();
+    void on_alpha_n_zptp_valueChanged();
+    void on_q_zptp_valueChanged();
+    void on_rb_raspolojenie_truboprovoda_gorizontalnoe_zptp_released();
+    void on_rb_raspolojenie_truboprovoda_vertikalnoe_zptp_released();
+    void on_chb_sp_t_n_zptp_released();
+    void on_chb_sp_alpha_n_zptp_released();
+    void on_rb_sk_vetra_na_zptp_released();
+    void on_rb_sk_vetra_5_zptp_released();
+    void on_rb_sk_vetra_10_zptp_released();
+    void on_rb_sk_vetra_15_zptp_released();
+    void on_t_v_pkvvp_valueChanged();
+    void on_t_n_pkvvp_valueChanged();
+    void on_alpha_n_pkvvp_valueChanged();
+    void on_fi_pkvvp_valueChanged();
+    void on_rb_raspolojenie_truboprovoda_gorizontalnoe_pkvvp_released();
+    void on_rb_raspolojenie_truboprovoda_vertikalnoe_pkvvp_released();
+    void on_chb_sp_t_n_pkvvp_released();
+    void on_chb_sp_alpha_n_pkvvp_released();
+    void on_t_v_ztnp_valueChanged();
+    void on_t_n_ztnp_valueChanged();
+    void on_alpha_n_ztnp_valueChanged();
+    void on_t_p_ztnp_valueChanged();
+    void on_rb_raspolojenie_truboprovoda_gorizontalnoe_ztnp_released();
+    void on_rb_raspolojenie_truboprovoda_vertikalnoe_ztnp_released();
+    void on_chb_sp_t_n_ztnp_released();
+    void on_chb_sp_t_p_ztnp_released();
+    void on_chb_sp_alpha_n_ztnp_released();
+    void on_rb_sk_vetra_na_ztnp_released();
+    void on_rb_sk_vetra_5_ztnp_released();
+    void on_rb_sk_vetra_10_ztnp_released();
+    void on_rb_sk_vetra_15_ztnp_released();
+    void on_t_v_vnachale_zsptv_valueChanged();
+    void on_t_v_vkonce_zsptv_valueChanged();
+    void on_t_n_zsptv_valueChanged();
+    void on_alpha_n_zsptv_valueChanged();
+    void on_g_zsptv_valueChanged();
+    void on_cp_zsptv_valueChanged();
+    void on_chb_sp_t_n_zsptv_released();
+    void on_rb_raspolojenie_truboprovoda_gorizontalnoe_zsptv_released();
+    void on_rb_raspolojenie_truboprovoda_vertikalnoe_zsptv_released();
+    void on_chb_sp_alpha_n_zsptv_released();
+    void on_rb_sk_vetra_na_zsptv_released();
+    void on_rb_sk_vetra_5_zsptv_released();
+    void on_rb_sk_vetra_10_zsptv_released();
+    void on_rb_sk_vetra_15_zsptv_released();
+    void on_t_v_zvpdvtz_valueChanged();
+    void on_t_n_zvpdvtz_valueChanged();
+    void on_alpha_n_zvpdvtz_valueChanged();
+    void on_kolvo_lda_zvpdvtz_valueChanged();
+    void on_z_zvpdvtz_valueChanged();
+    void on_cp_zvpdvtz_valueChanged();
+    void on_chb_sp_t_n_zvpdvtz_released();
+    void on_chb_sp_alpha_n_zvpdvtz_released();
+    void on_rb_sk_vetra_na_zvpdvtz_released();
+    void on_rb_sk_vetra_5_zvpdvtz_released();
+    void on_rb_sk_vetra_10_zvpdvtz_released();
+    void on_rb_sk_vetra_15_zvpdvtz_released();
+    void on_t_v_nachalnaya_zvonve_valueChanged();
+    void on_t_v_konechnaya_zvonve_valueChanged();
+    void on_t_n_zvonve_valueChanged();
+    void on_alpha_n_zvonve_valueChanged();
+    void on_z_e_zvonve_valueChanged();
+    void on_z_zvonve_valueChanged();
+    void on_cp_zvonve_valueChanged();
+    void on_chb_sp_t_n_zvonve_released();
+    void on_chb_sp_alpha_n_zvonve_released();
+    void on_rb_sk_vetra_na_zvonve_released();
+    void on_rb_sk_vetra_5_zvonve_released();
+    void on_rb_sk_vetra_10_zvonve_released();
+    void on_rb_sk_vetra_15_zvonve_released();
+    void on_t_v_pkvvpo_valueChanged();
+    void on_t_n_pkvvpo_valueChanged();
+    void on_alpha_n_pkvvpo_valueChanged();
+    void on_fi_pkvvpo_valueChanged();
+    void on_w_potoka_pkvvpo_valueChanged();
+    void on_chb_sp_t_n_pkvvpo_released();
+    void on_chb_sp_alpha_n_pkvvpo_released();
+    void on_rb_sk_vetra_na_pkvvpo_released();
+    void on_rb_sk_vetra_5_pkvvpo_released();
+    void on_rb_sk_vetra_10_pkvvpo_released();
+    void on_rb_sk_vetra_15_pkvvpo_released();
+    void on_l_truboprovoda_valueChanged();
+    void on_h_vozduhovod_pramougolniy_valueChanged();
+    void on_b_vozduhovod_pramougolniy_valueChanged();
+    void on_l_vozduhovod_pramougolniy_valueChanged();
+    void on_d_vozduhovod_krugliy_valueChanged();
+    void on_l_vozduhovod_krugliy_valueChanged();
+    void on_d_rezervuar_valueChanged();
+    void on_h_rezervuar_valueChanged();
+    void on_cmbx_rejim_raboti_nptp_currentTextChanged();
+    void on_cmbx_rejim_raboti_zptp_currentTextChanged();
+    void on_cmbx_rejim_raboti_ztnp_currentTextChanged();
+    void on_cmbx_rejim_raboti_zsptv_currentTextChanged();
+    void on_cmbx_rejim_raboti_zvpdvtz_currentTextChanged();
+    void on_cmbx_rejim_raboti_zvonve_currentTextChanged();
+    void on_cmbx_rejim_raboti_pkvvpo_currentTextChanged();
+    void on_cmbx_d_n_st_currentTextChanged();
+    void on_cmbx_pokritie_currentTextChanged();
+
+    // ---- accessory options and reserve factors: each starts one recalculation ----
+    void on_chb_kley_prod_released();
+    void on_chb_kley_poper_released();
+    void on_chb_kley_ploshad_released();
+    void on_chb_klipsi_ispolzovat_released();
+    void on_chb_lenta_prod_released();
+    void on_chb_lenta_poper_released();
+    void on_kt_zapasa_ti_pokr_valueChanged();
+    void on_kt_zapasa_akses_valueChanged();
+
+    // ---- pipe material: refills the size list ----
+    void on_cmbx_material_d_n_st_currentTextChanged();
+
+    // ---- layer selection ----
+    void on_chb_ins_vnutrenniy_sloy_released();
+    void on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QString &arg1);
+    void on_cmbx_ins_vnutrenniy_sloy_tiporazmer_currentTextChanged(const QString &arg1);
+    void on_cmbx_ins_sredniy_sloy_name_currentTextChanged(const QString &arg1);
+    void on_cmbx_ins_sredniy_sloy_tiporazmer_currentTextChanged(const QString &arg1);
+    void on_cmbx_ins_narujniy_sloy_name_currentTextChanged(const QString &arg1);
+    void on_cmbx_ins_narujniy_sloy_tiporazmer_currentTextChanged(const QString &arg1);
+
+    // ---- report ----
+    void on_pushButton_released();
+
+    // ---- wizard: every tile reports here ----
+    void receiveGroup_from_MRW(QString group, QString name, QString code);
+
+private:
+    // ===== shell: construction, window sizing, pictures (app/mainwindow.cpp, app/mainwindow_view.cpp) =====
+    // [section: shell-view]
+    void init_window_size();
+
+    // ===== shell: tiles, wizard, page switching (app/mainwindow_wizard.cpp, app/mainwindow_pages.cpp) =====
+    // [section: shell-wizard]
+    void init_tiles();
+    void start_condition();
+
+    // ===== shell: climate table and pipe size lists (app/mainwindow_climate.cpp, app/mainwindow_pipes.cpp) =====
+    // [section: shell-climate]
+    void init_settlements();
+    void truba_d_n_st_set_diametrs();
+
+    // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
+    void calc_listener();
+    void get_pokritie_name();
+    // [section: engine]
+
+    // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
+    // [section: engine-tables]
+
+    // ===== engine: the eight methods (calc/mainwindow_calc_methods*.cpp) =====
+    void nptp(bool fl);
+    void zptp(bool fl);
+    void pkvvp(bool fl);
+    void ztnp(bool fl);
+    void zsptv(bool fl);
+    void zvpdvtz(bool fl);
+    void zvonve(bool fl);
+    void pkvvpo(bool fl);
+    // [section: engine-methods]
+
+    // ===== layer selection (catalog/mainwindow_layers*.cpp) =====
+    void set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l);
+    // [section: layers]
+
+    // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
+    void raschet_aksessuarov();
+    // [section: report]
+
+    // ===== state: fields in initialisation order =====
+    Ui_MainWindow *ui;
+    double MW_Height_global = 0;
+    double MW_Width_global = 0;
+    QString tip_objecta;
+    QString razmeshenie_objecta;
+    QString mestopolojenie_obekta;
+    QString tip_rascheta;
+    QString tip_rascheta_text_name;
+    double t_v_global = -1000;
+    QString sk_vetra;
+    double sp_131_13330_2012_klimatologiya_table31_5 = 100;
+    double sp_131_13330_2012_klimatologiya_table31_12 = 100;
+    double sp_131_13330_2012_klimatologiya_table41_5 = 100;
+    double sp_131_13330_2012_klimatologiya_table51_14 = 100;
+    QString material_d_n;
+    QString raspolojenie_truboprovoda;
+    QString chislo_chasov_raboti;
+    double d_truboprovoda = 0;
+    double l_truboprovoda = 0;
+    double h_vozduhovod_pramougolniy = 0;
+    double b_vozduhovod_pramougolniy = 0;
+    double l_vozduhovod_pramougolniy = 0;
+    double d_rezervuar = 0;
+    double h_rezervuar = 0;
+    double d_n_st_global = 0;
+    double b_i_global = 0;
+    QString ins_name;
+    QString pokritie;
+    QString avtopodbor = QStringLiteral("vkluchen");
+    ins_structure ins_vnutrenniy_sloy_global;
+    ins_structure ins_sredniy_sloy_global;
+    ins_structure ins_narujniy_sloy_global;
+    bool perviy_probeg_global = true;
+    bool perviy_probeg_global_avtomat = true;
+    // [section: extra state] (fields added for safety guards go here, each with a comment)
+    QVector<climate_row> country_array;
+    QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
+};
+
+#endif
