@@ -193,6 +193,11 @@ private:
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
     void calc_listener();
     void get_pokritie_name();
+    // defaults by the code and the heat-transfer table (calc/mainwindow_calc_defaults.cpp)
+    void chb_sp_t_n();
+    void chb_sp_alpha_n();
+    void chb_sp_t_p();
+    double set_koefficient_teplootdachi(QString _tip_rascheta);
     // [section: engine]
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====

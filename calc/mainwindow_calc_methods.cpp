@@ -3,9 +3,3 @@
 
 void MainWindow::nptp(bool) {}
 void MainWindow::zptp(bool) {}
-void MainWindow::pkvvp(bool) {}
-void MainWindow::ztnp(bool) {}
-void MainWindow::zsptv(bool) {}
-void MainWindow::zvpdvtz(bool) {}
-void MainWindow::zvonve(bool) {}
-void MainWindow::pkvvpo(bool) {}
