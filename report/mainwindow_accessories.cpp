@@ -8,7 +8,7 @@ void MainWindow::on_chb_kley_ploshad_released() { calc_listener(); }
 void MainWindow::on_chb_klipsi_ispolzovat_released() { calc_listener(); }
 void MainWindow::on_chb_lenta_prod_released() { calc_listener(); }
 void MainWindow::on_chb_lenta_poper_released() { calc_listener(); }
-void MainWindow::on_kt_zapasa_ti_pokr_valueChanged() { calc_listener(); }
-void MainWindow::on_kt_zapasa_akses_valueChanged() { calc_listener(); }
+void MainWindow::on_kt_zapasa_ti_pokr_valueChanged(double) { calc_listener(); }
+void MainWindow::on_kt_zapasa_akses_valueChanged(double) { calc_listener(); }
 
 void MainWindow::raschet_aksessuarov() {}
