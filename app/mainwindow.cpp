@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "page_stack_guard.h"
+
 // The resources live in the core library; referencing their initialiser keeps them linked in.
 static void register_resources()
 {
@@ -37,10 +39,12 @@ MainWindow::MainWindow(QWidget *parent)
     init_tiles();
     init_settlements();
 
-    // The page stacks are switched by the program only.
+    // The page stacks are switched by the program only: no tab bar, and no Ctrl+Tab from a focused child.
+    auto *guard = new page_stack_guard(this);
     for (QTabWidget *tabs : {ui->rascheti_tab, ui->object_tab, ui->itogi_tab}) {
         if (QTabBar *bar = tabs->findChild<QTabBar *>())
             bar->hide();
+        tabs->installEventFilter(guard);
     }
 
     truba_d_n_st_set_diametrs();
