@@ -180,11 +180,24 @@ private:
     // ===== shell: construction, window sizing, pictures (app/mainwindow.cpp, app/mainwindow_view.cpp) =====
     // [section: shell-view]
     void init_window_size();
+    void set_object_pictures(const QString &tier);
 
     // ===== shell: tiles, wizard, page switching (app/mainwindow_wizard.cpp, app/mainwindow_pages.cpp) =====
     // [section: shell-wizard]
     void init_tiles();
     void start_condition();
+    QString get_by_group_from_MRW(QString group);
+    void makeEnabled_in_MRW(QString objectName);
+    void makeDisabled_in_MRW(QString objectName);
+    void makeDisabled_all_razmeshenie_objecta_MRW();
+    void makeDisabled_all_tip_rascheta_MRW();
+    void makeDisabled_all_tip_objecta_MRW();
+    void makeEnabled_all_tip_objecta_MRW();
+    // page switching and captions (app/mainwindow_pages.cpp)
+    void set_rascheti_tab();
+    void set_object_rascheta_tab();
+    void set_raspolojenie_objecta();
+    void set_raspolojenie_objecta_change_title(QString text);
 
     // ===== shell: climate table and pipe size lists (app/mainwindow_climate.cpp, app/mainwindow_pipes.cpp) =====
     // [section: shell-climate]
