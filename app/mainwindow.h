@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "climate_table.h"
+#include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
 
 class Ui_MainWindow;
@@ -203,6 +204,10 @@ private:
     // [section: shell-climate]
     void init_settlements();
     void truba_d_n_st_set_diametrs();
+    QStringList get_country_list();
+    void get_temperatures_from_selected_row(QString text);
+    // Connected by pointer to the completer's activated(const QString &); deliberately not under slots:
+    void on_completer_activated(const QString &text);
 
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
     void calc_listener();
@@ -216,6 +221,15 @@ private:
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]
+    // Normative heat flux for substance temperature t (degrees C) and calculation diameter d (m): W/m from a
+    // pipe array or W/m2 from a flat-surface row, 0 where no table applies.
+    double q_select_from_sp_tables(double t, double d);
+    // The same with the array it came from, so that a method can pick the cylinder formula for W/m and
+    // the flat formula for W/m2.
+    heat_flux_result q_select_from_sp_tables_result(double t, double d);
+    double poisk_po_tablice_dla_trub(double *arr, int m, int n, double t, double d);
+    double poisk_po_tablice_dla_ploskosti(double *arr, int m, int n, double t, double d);
+    double interpolation_1x(double x00, double x01, double x02, double y00, double y02);
 
     // ===== engine: the eight methods (calc/mainwindow_calc_methods*.cpp) =====
     void nptp(bool fl);

@@ -1,0 +1,31 @@
+#ifndef PIPE_SIZES_H
+#define PIPE_SIZES_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The standard pipe sizes of one pipe material and the caption shown beside the size list.
+struct pipe_material_sizes
+{
+    QString material;  // text of the material list, e.g. "Сталь"
+    QStringList sizes; // size texts in list order; numbers use a decimal comma, diameters in mm
+    QString caption;   // rich text for lbl_d_n_st ("<br>" breaks the line)
+};
+
+// The four materials in the order of the material list: steel, copper (mm), copper (inch), plastic.
+const QVector<pipe_material_sizes> &pipe_material_list();
+
+// The sizes of the material whose name equals `material` exactly, or nullptr for any other text.
+const pipe_material_sizes *pipe_sizes_for_material(const QString &material);
+
+// Outer diameter in mm of a size text of the material `material`: a few sizes are first mapped to a
+// nearby size; then the last blank-separated piece, without brackets and with "," read as ".", is the
+// diameter. An empty text, blanks only, or a last piece that is no finite number give 0.
+double pipe_outer_diameter_mm(const QString &material, const QString &size_text);
+
+// Nominal bore DN in mm of a steel size text: its first blank-separated piece, "," read as ".".
+// An empty text, blanks only, or a first piece that is no finite number give 0.
+double pipe_nominal_bore_mm(const QString &size_text);
+
+#endif
