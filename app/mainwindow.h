@@ -218,6 +218,30 @@ private:
     void chb_sp_t_p();
     double set_koefficient_teplootdachi(QString _tip_rascheta);
     // [section: engine]
+    // method inputs read from the form (calc/mainwindow_calc_inputs.cpp)
+    QString get_raspolojenie_truboprovoda_nptp();
+    QString get_raspolojenie_truboprovoda_zptp();
+    QString get_raspolojenie_truboprovoda_pkvvp();
+    QString get_raspolojenie_truboprovoda_ztnp();
+    QString get_raspolojenie_truboprovoda_zsptv();
+    QString get_chislo_chasov_raboti_nptp();
+    QString get_sk_vetra_nptp();
+    QString get_sk_vetra_zptp();
+    QString get_sk_vetra_ztnp();
+    QString get_sk_vetra_zsptv();
+    QString get_sk_vetra_zvpdvtz();
+    QString get_sk_vetra_zvonve();
+    QString get_sk_vetra_pkvvpo();
+    double get_rejim_raboti_nptp();
+    double get_rejim_raboti_zptp();
+    double get_rejim_raboti_ztnp();
+    double get_rejim_raboti_zsptv();
+    double get_rejim_raboti_zvpdvtz();
+    double get_rejim_raboti_zvonve();
+    double get_rejim_raboti_pkvvpo();
+    // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
+    double get_d_n_st_geometry_tip_objecta();
+    double get_insulation_lambda(double t_m);
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]
