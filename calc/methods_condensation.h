@@ -1,0 +1,34 @@
+#ifndef CALC_METHODS_CONDENSATION_H
+#define CALC_METHODS_CONDENSATION_H
+
+// Thickness that keeps the inner wall of a pipeline or duct carrying a humid gas at or above the gas's dew
+// point ("pkvvpo"). Temperatures °C, d m (the channel's diameter, on which the insulation lies too),
+// velocity m/s, lambda_iz W/(m·°C), alpha_n W/(m²·°C).
+
+#include "methods_common.h"
+
+// Kinematic viscosity of dry air at t_v, m²/s (cubic fit).
+double pkvvpo_nu_vozduha(double t_v);
+// Thermal conductivity of dry air at t_v, W/(m·°C) (cubic fit).
+double pkvvpo_lambda_vozduha(double t_v);
+// Heat-transfer coefficient from the gas to the inner wall: 0.018·Re^0.8·λ/d, Re = w·d/ν, W/(m²·°C).
+double pkvvpo_alpha_vnutr(double w_potoka, double d, double t_v);
+
+// F(x) of the root search's condition ln x < F(x), from the heat balance per metre
+//   alpha_in·π·d·(t_v − t_int) = (t_int − t_n)/(ln x/(2π·lambda_iz) + 1/(alpha_n·π·x·d)):
+//   F(x) = 2·lambda_iz·((t_int − t_n)/(alpha_in·d·(t_v − t_int)) − 1/(alpha_n·x·d)).
+double pkvvpo_uslovie(double x, double lambda_iz, double t_int, double t_n, double alpha_in, double d,
+                      double t_v, double alpha_n);
+
+struct pkvvpo_raschet
+{
+    double alpha_vnutreny = 0;  // shown in its field on every call
+    double t_int = 0;           // dew point of the gas, °C (0 where not needed)
+    tolshina_rascheta tolshina;
+};
+
+// fi relative humidity of the gas as a fraction.
+pkvvpo_raschet pkvvpo_tolshina(double t_v, double t_n, double fi, double w_potoka, double d, double alpha_n,
+                               double lambda_iz);
+
+#endif
