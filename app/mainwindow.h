@@ -265,6 +265,9 @@ private:
     void zvonve(bool fl);
     void pkvvpo(bool fl);
     // [section: engine-methods]
+    // [section: methods]
+    // (pkvvp ... pkvvpo above and the defaults need no further members: their arithmetic is in
+    // calc/methods_*.h, calc/code_defaults.h and calc/heat_transfer_table.h)
 
     // ===== layer selection (catalog/mainwindow_layers*.cpp) =====
     void set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l);
