@@ -612,7 +612,7 @@ def drawing_cylinder(w, h):
     """A lying cylinder (pipe, round duct): length L and diameter d."""
     dr = Drawing(w, h)
     c = dr.c
-    x0, x1, cy, R, e = 26.0, 86.0, 40.0, 16.0, 5.5
+    x0, x1, cy, R, e = 28.0, 87.0, 40.0, 16.0, 5.5
     dr.gradient("body", False, [("0", "#aab1b8"), ("0.3", "#eef0f2"), ("0.55", "#d6dade"), ("1", "#8e969e")])
     c.path("M%s L%s A%s %s 0 0 1 %s L%s Z" % (pt(x0, cy - R), pt(x1, cy - R), f(e), f(R), pt(x1, cy + R),
                                               pt(x0, cy + R)), fill="url(#body)", stroke=INK, width=dr.ow)
