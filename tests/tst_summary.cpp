@@ -1,0 +1,166 @@
+#include <QtTest>
+#include <QTextDocument>
+
+#include "report/summary.h"
+
+// The result summary: layer sizes in millimetres and the rich-text document of the results pane.
+
+namespace {
+
+ins_structure sloy(const char *name, const char *kod, double tolshina, double diametr)
+{
+    ins_structure s;
+    s.ins_name = QString::fromUtf8(name);
+    s.ins_tiporazmer = QString::fromUtf8(kod);
+    s.ins_tolshina = tolshina;
+    s.ins_diametr = diametr;
+    s.ins_tiporazmer_v_mm = tiporazmer_v_mm(s);
+    return s;
+}
+
+// Pipe 57 mm, 100 m, one R1 tube 25x57, factors 1, start boxes, recommended cladding.
+itogi_vhod primer()
+{
+    itogi_vhod v;
+    v.tolshina_text = QStringLiteral("23.1");
+    v.sloi[0] = sloy("Corvana R1", "P-57", 0.025, 0.057);
+    v.sloi[1].ins_tiporazmer_v_mm = tiporazmer_v_mm(v.sloi[1]);
+    v.sloi[2].ins_tiporazmer_v_mm = tiporazmer_v_mm(v.sloi[2]);
+    v.rashod_sloev[0] = QStringLiteral("100 м.п.");
+    v.pokritie_text = QStringLiteral("Рекомендуется защитное покрытие");
+    v.rashod_pokritija = QStringLiteral("33.7 м2");
+    v.rashod_kley_text = QStringLiteral(" продольные швы + поперечные швы");
+    v.kley = 1.6;
+    v.rashod_lenta_text = QStringLiteral(" продольные швы + поперечные швы");
+    v.lenta = 117;
+    v.klipsi = 700;
+    return v;
+}
+
+QStringList stroki(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText().split(QChar('\n'));
+}
+
+} // namespace
+
+class tst_summary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void size_in_millimetres_data()
+    {
+        QTest::addColumn<double>("tolshina");
+        QTest::addColumn<double>("diametr");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tube") << 0.025 << 0.057 << "25x57";
+        QTest::newRow("sheet") << 0.013 << 0.0 << "13";
+        QTest::newRow("cleared layer") << 0.0 << 0.0 << "0";
+        QTest::newRow("tenths") << 0.0231 << 0.0 << "23.1";
+        QTest::newRow("thick tube") << 0.032 << 0.114 << "32x114";
+    }
+
+    void size_in_millimetres()
+    {
+        QFETCH(double, tolshina);
+        QFETCH(double, diametr);
+        ins_structure s;
+        s.ins_tolshina = tolshina;
+        s.ins_diametr = diametr;
+        QTEST(tiporazmer_v_mm(s), "text");
+    }
+
+    void document_frame_and_line_format()
+    {
+        const QString html = html_itogov(primer());
+        QVERIFY(html.startsWith(QStringLiteral(
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
+            "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">p, li { white-space: "
+            "pre-wrap; }</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; "
+            "font-weight:400; font-style:normal;\"><p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; "
+            "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:8pt; "
+            "font-weight:600;\">ТЕПЛОИЗОЛЯЦИЯ</span></p>")));
+        QVERIFY(html.contains(QStringLiteral("<span style=\" font-size:8pt;\">Клипсы: 700 шт.</span></p></body></html>")));
+        QVERIFY(html.endsWith(QStringLiteral("</body></html>")));
+        QVERIFY(!html.contains(QChar('\n')));
+        QVERIFY(html.contains(QStringLiteral("font-weight:600;\"><br>ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ</span>")));
+    }
+
+    void pipe_example_lines()
+    {
+        const QStringList l = stroki(html_itogov(primer()));
+        const QStringList expected = {
+            QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"),
+            QStringLiteral("Расчетная толщиная теплоизоляционного слоя: 23.1 мм"),
+            QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1"),
+            QStringLiteral("Внутренний слой: Corvana R1 P-57 (25x57 мм) - 100 м.п."),
+            QString(),
+            QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"),
+            QStringLiteral("Рекомендуется защитное покрытие: 33.7 м2"),
+            QString(),
+            QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"),
+            QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: 1"),
+            QStringLiteral("Клей Corvana: продольные швы + поперечные швы - 1.6 л"),
+            QStringLiteral("Лента Corvana (теплоизоляционная или армированная): продольные швы + поперечные швы - 117 м.п."),
+            QStringLiteral("Клипсы: 700 шт."),
+        };
+        QCOMPARE(l, expected);
+    }
+
+    void layer_lines_follow_named_layers()
+    {
+        itogi_vhod v = primer();
+        v.sloi[0].clear();
+        v.sloi[1] = sloy("Corvana L3", "13", 0.013, 0);
+        v.sloi[2] = sloy("Corvana L1", "L1 25", 0.025, 0);
+        v.rashod_sloev[1] = QStringLiteral("4.2 м2");
+        v.rashod_sloev[2] = QStringLiteral("4.5 м2");
+        QStringList l = stroki(html_itogov(v));
+        QCOMPARE(l.at(3), QStringLiteral("Средний слой: Corvana L3 13 (13 мм) - 4.2 м2"));
+        QCOMPARE(l.at(4), QStringLiteral("Наружний слой: Corvana L1 L1 25 (25 мм) - 4.5 м2"));
+        QCOMPARE(l.at(5), QString());
+
+        v.sloi[1].clear();
+        v.sloi[2].clear();
+        l = stroki(html_itogov(v));
+        QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1"));
+        QCOMPARE(l.at(3), QString());
+        QCOMPARE(l.size(), 12);
+    }
+
+    void factors_cover_and_empty_glue_text()
+    {
+        itogi_vhod v = primer();
+        v.kt_zapasa_ti_pokr = 1.25;
+        v.kt_zapasa_akses = 1.5;
+        v.pokritie_text = QStringLiteral("Без защитного покровного слоя");
+        v.rashod_pokritija = QStringLiteral("-");
+        v.rashod_kley_text.clear();
+        v.kley = 0;
+        v.tolshina_text = QStringLiteral(">300, расчет невозможен");
+        const QStringList l = stroki(html_itogov(v));
+        QCOMPARE(l.at(1), QStringLiteral("Расчетная толщиная теплоизоляционного слоя: >300, расчет невозможен мм"));
+        QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25"));
+        QCOMPARE(l.at(6), QStringLiteral("Без защитного покровного слоя: -"));
+        QCOMPARE(l.at(9), QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: 1.5"));
+        QCOMPARE(l.at(10), QStringLiteral("Клей Corvana: - 0 л"));
+    }
+
+    // Texts typed into the editable boxes reach the pane as typed, never as markup.
+    void typed_markup_is_shown_as_text()
+    {
+        itogi_vhod v = primer();
+        v.pokritie_text = QStringLiteral("<b>Сталь</b> & \"цинк\"");
+        v.sloi[0].ins_name = QStringLiteral("Corvana <i>R1</i>");
+        const QString html = html_itogov(v);
+        QVERIFY(!html.contains(QStringLiteral("<b>Сталь")));
+        const QStringList l = stroki(html);
+        QCOMPARE(l.at(3), QStringLiteral("Внутренний слой: Corvana <i>R1</i> P-57 (25x57 мм) - 100 м.п."));
+        QCOMPARE(l.at(6), QStringLiteral("<b>Сталь</b> & \"цинк\": 33.7 м2"));
+    }
+};
+
+QTEST_MAIN(tst_summary)
+#include "tst_summary.moc"
