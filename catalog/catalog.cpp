@@ -4,9 +4,6 @@
 
 namespace catalog {
 
-const QString kind_trubki = QStringLiteral("trubki");
-const QString kind_listi = QStringLiteral("listi");
-
 double tenths_of_mm(double metres)
 {
     return std::round(metres * 10000.0);

@@ -10,8 +10,8 @@
 namespace catalog {
 
 // Layer kinds of ins_structure::ins_tip.
-extern const QString kind_trubki;   // "trubki"
-extern const QString kind_listi;    // "listi"
+inline const QString kind_trubki = QStringLiteral("trubki");
+inline const QString kind_listi = QStringLiteral("listi");
 
 // Thicknesses are compared and subtracted on the grid of whole tenths of a millimetre: the engine hands
 // thicknesses rounded up to 0.1 mm, and 0.050 - 0.030 must stay 20.0 mm, not 19.999...

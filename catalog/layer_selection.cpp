@@ -7,9 +7,6 @@
 
 namespace layers {
 
-const QString cover_bez_pokritija = QStringLiteral("Без защитного покровного слоя");
-const QString cover_rekomenduetsa = QStringLiteral("Рекомендуется защитное покрытие");
-
 namespace {
 
 const QString R1 = QStringLiteral("Corvana R1");

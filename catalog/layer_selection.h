@@ -9,8 +9,9 @@
 // Choice of the insulation layers, their size texts, read-back and consumption: plain functions, no widgets.
 namespace layers {
 
-extern const QString cover_bez_pokritija;        // cover item "no protective cover"
-extern const QString cover_rekomenduetsa;        // cover item "protective cover recommended"
+// Cover items that the rules select (inline: other files' statics may copy them during start-up).
+inline const QString cover_bez_pokritija = QStringLiteral("Без защитного покровного слоя");
+inline const QString cover_rekomenduetsa = QStringLiteral("Рекомендуется защитное покрытие");
 
 // Inputs of one automatic choice.
 struct auto_input
