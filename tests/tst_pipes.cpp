@@ -1,0 +1,291 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "mainwindow.h"
+#include "pipe_sizes.h"
+
+struct MainWindowAccess
+{
+    static QString material_d_n(const MainWindow &w) { return w.material_d_n; }
+    static void set_diametrs(MainWindow &w) { w.truba_d_n_st_set_diametrs(); }
+};
+
+namespace {
+
+const QString steel = QString::fromUtf8("Сталь");
+const QString copper_mm = QString::fromUtf8("Медь (мм)");
+const QString copper_inch = QString::fromUtf8("Медь (дюйм)");
+const QString plastic = QString::fromUtf8("Пластик");
+
+QStringList items_of(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+void type_into(QLineEdit *field, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+struct pipe_page
+{
+    explicit pipe_page(MainWindow &w)
+        : material(w.findChild<QComboBox *>(QStringLiteral("cmbx_material_d_n_st")))
+        , size(w.findChild<QComboBox *>(QStringLiteral("cmbx_d_n_st")))
+        , caption(w.findChild<QLabel *>(QStringLiteral("lbl_d_n_st")))
+    {
+    }
+    QComboBox *material;
+    QComboBox *size;
+    QLabel *caption;
+};
+
+} // namespace
+
+class tst_pipes : public QObject
+{
+    Q_OBJECT
+private slots:
+    // ---- the lists as constant data ----
+
+    void lists_by_material_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::newRow("Сталь") << QString::fromUtf8("Сталь") << 35 << QString::fromUtf8("Ду (d-наружный диаметр)<br>трубопровода, мм")
+            << QStringList{"8 (13,5)", "10 (17,2)", "15 (21,3)", "20 (26,9)", "25 (33,7)", "32 (42,4)", "40 (48,3)", "50 (54)", "50 (57)", "50 (59)", "50 (60)", "60 (70)", "65 (76)", "80 (88,9)", "100 (102)", "100 (108)", "100 (114)", "125 (133)", "150 (159)", "200 (219)", "250 (273)", "300 (325)", "300 (377)", "400 (426)", "500 (530)", "600 (630)", "700 (720)", "750 (750)", "800 (820)", "900 (920)", "900 (930)", "1000 (1020)", "1100 (1120)", "1200 (1220)", "1400 (1420)"};
+        QTest::newRow("Медь (мм)") << QString::fromUtf8("Медь (мм)") << 26 << QString::fromUtf8("Наружный диаметр<br>трубопровода, мм")
+            << QStringList{"6", "8", "10", "12", "14", "15", "16", "18", "22", "25", "28", "35", "40", "42", "54", "64", "66,7", "70", "76,1", "80", "88,9", "108", "133", "159", "219", "267"};
+        QTest::newRow("Медь (дюйм)") << QString::fromUtf8("Медь (дюйм)") << 17 << QString::fromUtf8("Дюйм (наружный диаметр)<br>трубопровода, мм")
+            << QStringList{"1/4 (6,35)", "5/16 (7,94)", "3/8 (9,52)", "1/2 (12,7)", "5/8 (15,87)", "3/4 (19,05)", "7/8 (22,23)", "1 (25,4)", "1 1/8 (28,58)", "1 3/8 (34,93)", "1 5/8 (41,28)", "2 1/8 (53,98)", "2 5/8 (66,68)", "2 7/8 (76,10)", "3 1/8 (79,38)", "3 5/8 (92,08)", "4 1/8 (104,8)"};
+        QTest::newRow("Пластик") << QString::fromUtf8("Пластик") << 12 << QString::fromUtf8("Наружный диаметр<br>трубопровода, мм")
+            << QStringList{"14", "16", "20", "25", "32", "40", "50", "63", "75", "90", "110", "150"};
+    }
+    void lists_by_material()
+    {
+        QFETCH(QString, material);
+        QFETCH(int, count);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, sizes);
+        const pipe_material_sizes *entry = pipe_sizes_for_material(material);
+        QVERIFY(entry);
+        QCOMPARE(entry->material, material);
+        QCOMPARE(entry->sizes.size(), count);
+        QCOMPARE(entry->sizes, sizes);
+        QCOMPARE(entry->caption, caption);
+    }
+
+    void materials_in_list_order_and_matched_exactly()
+    {
+        QStringList names;
+        for (const pipe_material_sizes &entry : pipe_material_list())
+            names.append(entry.material);
+        QCOMPARE(names, (QStringList{steel, copper_mm, copper_inch, plastic}));
+        QVERIFY(!pipe_sizes_for_material(steel.toLower()));
+        QVERIFY(!pipe_sizes_for_material(steel + QLatin1Char(' ')));
+        QVERIFY(!pipe_sizes_for_material(QString()));
+    }
+
+    // Every entry of every list reads as a positive outer diameter.
+    void every_entry_has_a_diameter()
+    {
+        for (const pipe_material_sizes &entry : pipe_material_list()) {
+            for (const QString &size : entry.sizes) {
+                const double d = pipe_outer_diameter_mm(entry.material, size);
+                QVERIFY2(std::isfinite(d) && d > 0, qPrintable(entry.material + QLatin1Char(' ') + size));
+            }
+        }
+    }
+
+    // ---- size texts read as millimetres ----
+
+    void outer_diameter_of_a_size_text_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("mm");
+        QTest::newRow("steel: the outer diameter, not the bore") << steel << "8 (13,5)" << 13.5;
+        QTest::newRow("steel 50 (57)") << steel << "50 (57)" << 57.0;
+        QTest::newRow("steel 1400 (1420)") << steel << "1400 (1420)" << 1420.0;
+        QTest::newRow("inch 1/4 (6,35)") << copper_inch << "1/4 (6,35)" << 6.35;
+        QTest::newRow("inch 1/2 mapped") << copper_inch << "1/2 (12,7)" << 12.0;
+        QTest::newRow("inch 5/8 mapped") << copper_inch << "5/8 (15,87)" << 15.0;
+        QTest::newRow("inch 3/4 mapped") << copper_inch << "3/4 (19,05)" << 18.0;
+        QTest::newRow("inch 1 1/8 mapped") << copper_inch << "1 1/8 (28,58)" << 28.0;
+        QTest::newRow("inch 2 7/8 mapped") << copper_inch << "2 7/8 (76,10)" << 76.0;
+        QTest::newRow("inch 3 1/8 mapped to 76") << copper_inch << "3 1/8 (79,38)" << 76.0;
+        QTest::newRow("inch 2 5/8 not mapped") << copper_inch << "2 5/8 (66,68)" << 66.68;
+        QTest::newRow("copper mm 64 mapped") << copper_mm << "64" << 63.0;
+        QTest::newRow("copper mm 66,7") << copper_mm << "66,7" << 66.7;
+        QTest::newRow("plastic 90 mapped") << plastic << "90" << 89.0;
+        QTest::newRow("plastic 110") << plastic << "110" << 110.0;
+        QTest::newRow("inch mapping only for its material") << QString::fromUtf8("Латунь") << "1/2 (12,7)" << 12.7;
+        QTest::newRow("plastic mapping not for copper") << copper_mm << "90" << 90.0;
+        QTest::newRow("typed 57") << steel << "57" << 57.0;
+        QTest::newRow("typed with blanks around") << steel << "  50   (57)  " << 57.0;
+        QTest::newRow("empty") << steel << "" << 0.0;
+        QTest::newRow("blanks only") << steel << "   " << 0.0;
+        QTest::newRow("last piece no number") << steel << "57 mm" << 0.0;
+        QTest::newRow("nan is no number") << steel << "nan" << 0.0;
+        QTest::newRow("inf is no number") << steel << "50 (inf)" << 0.0;
+        QTest::newRow("negative stays negative") << steel << "-57" << -57.0;
+    }
+    void outer_diameter_of_a_size_text()
+    {
+        QFETCH(QString, material);
+        QFETCH(QString, text);
+        QFETCH(double, mm);
+        const double d = pipe_outer_diameter_mm(material, text);
+        QVERIFY2(std::abs(d - mm) < 1e-12, qPrintable(QString::number(d, 'g', 17)));
+    }
+
+    void nominal_bore_of_a_steel_size_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("mm");
+        QTest::newRow("50 (57)") << "50 (57)" << 50.0;
+        QTest::newRow("8 (13,5)") << "8 (13,5)" << 8.0;
+        QTest::newRow("1400 (1420)") << "1400 (1420)" << 1400.0;
+        QTest::newRow("decimal comma") << "0,5 (3)" << 0.5;
+        QTest::newRow("leading blanks") << "   65 (76)" << 65.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("blanks only") << "  " << 0.0;
+        QTest::newRow("bracket first") << "(57)" << 0.0;
+        QTest::newRow("nan") << "nan (57)" << 0.0;
+        QTest::newRow("no number") << "DN50" << 0.0;
+    }
+    void nominal_bore_of_a_steel_size()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, mm);
+        QCOMPARE(pipe_nominal_bore_mm(text), mm);
+    }
+
+    // ---- the refill through the window ----
+
+    void window_starts_with_the_steel_list()
+    {
+        MainWindow w;
+        pipe_page page(w);
+        QVERIFY(page.material && page.size && page.caption);
+        QCOMPARE(page.material->currentText(), steel);
+        QCOMPARE(items_of(page.size), pipe_sizes_for_material(steel)->sizes);
+        QCOMPARE(page.size->currentText(), QStringLiteral("8 (13,5)"));
+        QVERIFY(!items_of(page.size).contains(QStringLiteral("89")));
+        QCOMPARE(page.caption->text(), QString::fromUtf8("Ду (d-наружный диаметр)<br>трубопровода, мм"));
+        QCOMPARE(page.size->maxVisibleItems(), 40);
+        QCOMPARE(MainWindowAccess::material_d_n(w), steel);
+    }
+
+    // Choosing another material refills the list: the size box passes once with the empty text and once
+    // with the first entry, and each of its changes runs a recalculation pass.
+    void choosing_a_material_refills_the_list_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("caption");
+        const QString outer = QString::fromUtf8("Наружный диаметр<br>трубопровода, мм");
+        QTest::newRow("copper mm") << copper_mm << 26 << "6" << outer;
+        QTest::newRow("copper inch") << copper_inch << 17 << "1/4 (6,35)"
+                                     << QString::fromUtf8("Дюйм (наружный диаметр)<br>трубопровода, мм");
+        QTest::newRow("plastic") << plastic << 12 << "14" << outer;
+    }
+    void choosing_a_material_refills_the_list()
+    {
+        QFETCH(QString, material);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, caption);
+        MainWindow w;
+        pipe_page page(w);
+        page.size->setCurrentIndex(4);
+        QSignalSpy size_changes(page.size, &QComboBox::currentTextChanged);
+        page.material->setCurrentIndex(page.material->findText(material));
+        QCOMPARE(size_changes.count(), 2);
+        QCOMPARE(size_changes.at(0).at(0).toString(), QString());
+        QCOMPARE(size_changes.at(1).at(0).toString(), first);
+        QCOMPARE(page.size->count(), count);
+        QCOMPARE(items_of(page.size), pipe_sizes_for_material(material)->sizes);
+        QCOMPARE(page.size->currentText(), first);
+        QCOMPARE(page.caption->text(), caption);
+        QCOMPARE(MainWindowAccess::material_d_n(w), material);
+    }
+
+    void plastic_then_copper_mm_keep_the_outer_caption()
+    {
+        MainWindow w;
+        pipe_page page(w);
+        const QString outer = QString::fromUtf8("Наружный диаметр<br>трубопровода, мм");
+        page.material->setCurrentText(plastic);
+        QCOMPARE(page.size->count(), 12);
+        QCOMPARE(page.caption->text(), outer);
+        page.material->setCurrentText(copper_mm);
+        QCOMPARE(page.size->count(), 26);
+        QCOMPARE(page.caption->text(), outer);
+    }
+
+    // The material already current: no refill, no pass, the chosen size stays; the visible-items limit is
+    // set again all the same.
+    void same_material_changes_nothing()
+    {
+        MainWindow w;
+        pipe_page page(w);
+        page.size->setCurrentIndex(8);
+        page.size->setMaxVisibleItems(5);
+        QSignalSpy size_changes(page.size, &QComboBox::currentTextChanged);
+        page.material->setCurrentIndex(0);
+        MainWindowAccess::set_diametrs(w);
+        QCOMPARE(size_changes.count(), 0);
+        QCOMPARE(page.size->currentText(), QStringLiteral("50 (57)"));
+        QCOMPARE(page.size->count(), 35);
+        QCOMPARE(page.size->maxVisibleItems(), 40);
+    }
+
+    // An edited material text that names no material keeps the list, the size and the caption, but moves
+    // material_d_n; editing back to the material refills its list again.
+    void edited_material_text()
+    {
+        MainWindow w;
+        pipe_page page(w);
+        page.material->setCurrentText(copper_inch);
+        page.size->setCurrentIndex(3);
+        const QString caption = page.caption->text();
+        QSignalSpy size_changes(page.size, &QComboBox::currentTextChanged);
+
+        // The wizard enables the geometry pages once object and placement are chosen; typing needs that.
+        w.findChild<QWidget *>(QStringLiteral("object_tab"))->setEnabled(true);
+        page.material->lineEdit()->end(false);
+        QTest::keyClicks(page.material->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(page.material->currentText(), copper_inch + QLatin1Char('x'));
+        QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch + QLatin1Char('x'));
+        QCOMPARE(size_changes.count(), 0);
+        QCOMPARE(page.size->currentText(), QStringLiteral("1/2 (12,7)"));
+        QCOMPARE(page.size->count(), 17);
+        QCOMPARE(page.caption->text(), caption);
+
+        QTest::keyClick(page.material->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch);
+        QCOMPARE(size_changes.count(), 2);
+        QCOMPARE(page.size->currentText(), QStringLiteral("1/4 (6,35)"));
+        QCOMPARE(page.size->count(), 17);
+    }
+};
+
+QTEST_MAIN(tst_pipes)
+#include "tst_pipes.moc"
