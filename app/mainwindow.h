@@ -242,6 +242,8 @@ private:
     // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
     double get_insulation_lambda(double t_m);
+    // Passes started since construction, nested ones included; diagnostics only (tests count nesting).
+    int chislo_prohodov = 0;
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]

@@ -8,6 +8,7 @@
 
 void MainWindow::calc_listener()
 {
+    ++chislo_prohodov;
     set_rascheti_tab();
     get_pokritie_name();
     set_raspolojenie_objecta();
