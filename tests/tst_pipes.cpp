@@ -30,16 +30,6 @@ QStringList items_of(const QComboBox *combo)
     return items;
 }
 
-void type_into(QLineEdit *field, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(field, &press);
-        QCoreApplication::sendEvent(field, &release);
-    }
-}
-
 struct pipe_page
 {
     explicit pipe_page(MainWindow &w)
