@@ -1,0 +1,434 @@
+#include <QtTest>
+
+#include "report/word_automation.h"
+#include "report_docx_reader.h"
+
+#include <memory>
+
+// The word-processor layer on its own: scripted automation calls on the report template, the written
+// .docx read back.
+
+namespace {
+
+const char *add_table = "Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)";
+
+struct sessiya
+{
+    std::unique_ptr<word_object> app{new word_object(QStringLiteral("Word.Application"))};
+    word_object *doc = nullptr;
+
+    word_object *range_of(const char *bookmark)
+    {
+        word_object *bookmarks = doc->querySubObject("Bookmarks()");
+        word_object *b = bookmarks ? bookmarks->querySubObject("Item(Qstring)", QString::fromUtf8(bookmark)) : nullptr;
+        return b ? b->querySubObject("Range") : nullptr;
+    }
+    word_object *table_at(const char *bookmark, const QVariant &rows, int columns)
+    {
+        word_object *range = range_of(bookmark);
+        word_object *tables = doc->querySubObject("Tables()");
+        return (range && tables) ? tables->querySubObject(add_table, range->asVariant(), rows, columns, 1, 1) : nullptr;
+    }
+    // Shows the application and returns the one file it wrote.
+    QString show()
+    {
+        app->setProperty("Visible", true);
+        const QStringList files = app->zapisannie_faili();
+        return files.isEmpty() ? QString() : files.last();
+    }
+};
+
+docx_test::body body_of(const QString &path)
+{
+    return docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+}
+
+} // namespace
+
+class tst_word_layer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir papka;
+    QList<QUrl> otkritie;
+    QString shablon;
+
+    sessiya novaya()
+    {
+        sessiya s;
+        word_object *documents = s.app->querySubObject("Documents()");
+        s.doc = documents ? documents->querySubObject("Add(QVariant)", shablon) : nullptr;
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        QVERIFY(papka.isValid());
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+        shablon = papka.filePath(QStringLiteral("blank_new.dot"));
+        QVERIFY(QFile::copy(QStringLiteral(":/blanks/blank_new.dot"), shablon));
+    }
+
+    void cleanupTestCase()
+    {
+        word_object::ustanovit_otkrivatel(nullptr);
+        word_object::ustanovit_papku_dokumentov(QString());
+    }
+
+    void template_unchanged_has_page_paragraphs_and_bookmarks()
+    {
+        sessiya s = novaya();
+        QVERIFY(s.doc);
+        const QString path = s.show();
+        QVERIFY(!path.isEmpty());
+        const QMap<QString, QByteArray> files = docx_test::unzip(path);
+        const docx_test::body b = docx_test::read_body(files.value(QStringLiteral("word/document.xml")));
+        QVERIFY(b.ok);
+        QCOMPARE(b.blocks.size(), 19);
+        const QStringList texts = b.paragraph_texts();
+        QCOMPARE(texts.at(0), QStringLiteral("Название проекта"));
+        QCOMPARE(texts.at(2), QStringLiteral("Заголовок"));
+        QCOMPARE(texts.at(7), QStringLiteral("Исходные_данные"));
+        QCOMPARE(texts.at(10), QStringLiteral("Исходные_данные_таблица"));
+        QCOMPARE(texts.at(13), QStringLiteral("Результаты"));
+        QCOMPARE(texts.at(16), QStringLiteral("Результаты_таблица"));
+        QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("."))).size(), 6);
+
+        // Fonts: title band texts white and bold, 20 and 10 pt, centred; headings bold 12 pt; tables' places 10 pt.
+        const docx_test::paragraph &p1 = b.blocks.at(0).p;
+        QCOMPARE(p1.size, 40);
+        QVERIFY(p1.bold);
+        QCOMPARE(p1.color, QStringLiteral("FFFFFF"));
+        QCOMPARE(p1.jc, QStringLiteral("center"));
+        QVERIFY(p1.has_drawing);
+        QCOMPARE(b.blocks.at(1).p.size, 20);
+        QCOMPARE(b.blocks.at(2).p.size, 20);
+        QCOMPARE(b.blocks.at(2).p.jc, QStringLiteral("center"));
+        QCOMPARE(b.blocks.at(3).p.jc, QString());
+        for (int i : {3, 4, 5, 6, 7, 13}) {
+            QCOMPARE(b.blocks.at(i).p.size, 24);
+            QVERIFY(b.blocks.at(i).p.bold);
+        }
+        for (int i : {8, 11, 12, 14, 17, 18}) {
+            QCOMPARE(b.blocks.at(i).p.size, 24);
+            QVERIFY(!b.blocks.at(i).p.bold);
+        }
+        for (int i : {9, 10, 15, 16})
+            QCOMPARE(b.blocks.at(i).p.size, 20);
+
+        const QMap<QString, QPair<int, int>> spans =
+            docx_test::bookmark_spans(files.value(QStringLiteral("word/document.xml")));
+        QCOMPARE(spans.size(), 5);
+        QCOMPARE(spans.value(QStringLiteral("Заголовок")), qMakePair(2, 2));
+        QCOMPARE(spans.value(QStringLiteral("Исходные_данные")), qMakePair(7, 7));
+        QCOMPARE(spans.value(QStringLiteral("Исходные_данные_таблица")), qMakePair(9, 10));
+        QCOMPARE(spans.value(QStringLiteral("Результаты")), qMakePair(13, 13));
+        QCOMPARE(spans.value(QStringLiteral("Результаты_таблица")), qMakePair(15, 16));
+
+        QCOMPARE(b.sectpr, QStringLiteral("w=11900 h=16840 top=2977 right=420 bottom=1440 left=709 header=227 "
+                                          "footer=394 gutter=0 "));
+        // The band: a rectangle in 120, 163, 52 behind the text; the letterhead picture in the header.
+        const QByteArray doc_xml = files.value(QStringLiteral("word/document.xml"));
+        QVERIFY(doc_xml.contains("behindDoc=\"1\""));
+        QVERIFY(doc_xml.contains("<a:srgbClr val=\"78A334\"/>"));
+        QVERIFY(files.value(QStringLiteral("word/header1.xml")).contains("r:embed=\"rId1\""));
+        QVERIFY(files.value(QStringLiteral("word/media/letterhead.png")).startsWith("\x89PNG"));
+        QVERIFY(!doc_xml.contains("<!--"));
+    }
+
+    // Every part parses, every relationship points at a part of the package, every part has a type.
+    void package_is_valid()
+    {
+        sessiya s = novaya();
+        QVERIFY(s.doc);
+        QVERIFY(s.table_at("Результаты_таблица", 3, 3));
+        const QMap<QString, QByteArray> files = docx_test::unzip(s.show());
+        QVERIFY(files.contains(QStringLiteral("[Content_Types].xml")));
+        QVERIFY(files.contains(QStringLiteral("_rels/.rels")));
+        const QByteArray types = files.value(QStringLiteral("[Content_Types].xml"));
+        QVERIFY(types.contains("PartName=\"/word/document.xml\" ContentType=\"application/"
+                               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\""));
+        QVERIFY(types.contains("Extension=\"png\" ContentType=\"image/png\""));
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            const QString name = it.key();
+            if (name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"))) {
+                QXmlStreamReader r(it.value());
+                while (!r.atEnd())
+                    r.readNext();
+                QVERIFY2(!r.hasError(), qPrintable(name + QStringLiteral(": ") + r.errorString()));
+                if (name != QLatin1String("[Content_Types].xml") && !name.endsWith(QLatin1String(".rels")))
+                    QVERIFY2(types.contains(("PartName=\"/" + name + "\"").toUtf8()), qPrintable(name));
+            }
+            if (!name.endsWith(QLatin1String(".rels")))
+                continue;
+            // word/_rels/document.xml.rels relates word/document.xml; targets are relative to word/.
+            const QString folder = name.section(QLatin1Char('/'), 0, -3);
+            QXmlStreamReader r(it.value());
+            while (!r.atEnd()) {
+                r.readNext();
+                if (!r.isStartElement() || r.name() != QLatin1String("Relationship"))
+                    continue;
+                if (r.attributes().value(QLatin1String("TargetMode")) == QLatin1String("External"))
+                    continue;
+                const QString target = r.attributes().value(QLatin1String("Target")).toString();
+                const QString full = QDir::cleanPath(folder.isEmpty() ? target : folder + QLatin1Char('/') + target);
+                QVERIFY2(files.contains(full), qPrintable(name + QStringLiteral(" -> ") + full));
+            }
+        }
+    }
+
+    void bookmark_text_keeps_paragraph_format()
+    {
+        sessiya s = novaya();
+        word_object *range = s.range_of("Заголовок");
+        QVERIFY(range);
+        QVERIFY(range->dynamicCall("Text", QStringLiteral("По заданной плотности теплового потока")).isValid());
+        QVERIFY(s.range_of("Исходные_данные")->dynamicCall("Text", QStringLiteral("Исходные данные")).isValid());
+        const docx_test::body b = body_of(s.show());
+        QCOMPARE(b.blocks.size(), 19);
+        const docx_test::paragraph &p = b.blocks.at(2).p;
+        QCOMPARE(p.text, QStringLiteral("По заданной плотности теплового потока"));
+        QVERIFY(p.bold);
+        QCOMPARE(p.size, 20);
+        QCOMPARE(p.color, QStringLiteral("FFFFFF"));
+        QCOMPARE(p.jc, QStringLiteral("center"));
+        QCOMPARE(b.blocks.at(7).p.text, QStringLiteral("Исходные данные"));
+        QVERIFY(b.blocks.at(7).p.bold);
+        QCOMPARE(b.blocks.at(0).p.text, QStringLiteral("Название проекта"));
+    }
+
+    void table_replaces_bookmark_paragraphs()
+    {
+        sessiya s = novaya();
+        word_object *t = s.table_at("Исходные_данные_таблица", 12.0, 2);   // rows as a floating-point number
+        QVERIFY(t);
+        word_object *cell = t->querySubObject("Cell(Row, Column)", 12, 2);
+        QVERIFY(cell);
+        QVERIFY(!t->querySubObject("Cell(Row, Column)", 13, 1));
+        QVERIFY(!t->querySubObject("Cell(Row, Column)", 1, 3));
+        QVERIFY(!t->querySubObject("Cell(Row, Column)", 0, 1));
+        // Its bookmark went with the paragraphs.
+        QVERIFY(!s.doc->querySubObject("Bookmarks()")->querySubObject("Item(Qstring)",
+                                                                       QStringLiteral("Исходные_данные_таблица")));
+        const docx_test::body b = body_of(s.show());
+        QCOMPARE(b.blocks.size(), 18);
+        QVERIFY(b.blocks.at(9).is_table);
+        QCOMPARE(b.blocks.at(9).rows.size(), 12);
+        for (const auto &row : b.blocks.at(9).rows)
+            QCOMPARE(row.size(), 2);
+        QCOMPARE(b.blocks.at(10).p.text, QString());   // paragraph 12 follows the table
+        QCOMPARE(b.blocks.at(12).p.text, QStringLiteral("Результаты"));
+    }
+
+    void refused_table_leaves_document_unchanged_data()
+    {
+        QTest::addColumn<QVariant>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("no rows (no method chosen: -1000 + 4)") << QVariant(-996.0) << 2;
+        QTest::newRow("zero rows") << QVariant(0) << 3;
+        QTest::newRow("zero columns") << QVariant(5) << 0;
+        QTest::newRow("too many columns") << QVariant(5) << 64;
+        QTest::newRow("too many rows") << QVariant(40000) << 2;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("много")) << 2;
+        QTest::newRow("infinite") << QVariant(qInf()) << 2;
+    }
+
+    void refused_table_leaves_document_unchanged()
+    {
+        QFETCH(QVariant, rows);
+        QFETCH(int, columns);
+        sessiya s = novaya();
+        QVERIFY(!s.table_at("Исходные_данные_таблица", rows, columns));
+        // The bookmark and its paragraphs are still there for a second try.
+        QVERIFY(s.table_at("Исходные_данные_таблица", 2, 2));
+        const docx_test::body b = body_of(s.show());
+        QCOMPARE(b.blocks.size(), 18);
+        QVERIFY(b.blocks.at(9).is_table);
+    }
+
+    // Row 1: cells 1 and 2 merged, bold set before the texts; a shaded cell; cells addressed after the merge.
+    void merge_bold_shading_and_cell_addressing()
+    {
+        sessiya s = novaya();
+        word_object *t = s.table_at("Результаты_таблица", 3, 3);
+        QVERIFY(t);
+        word_object *c11 = t->querySubObject("Cell(Row, Column)", 1, 1);
+        word_object *c12 = t->querySubObject("Cell(Row, Column)", 1, 2);
+        QVERIFY(c11->dynamicCall("Merge(LPDISPATCH)", c12->asVariant()).isValid());
+        QVERIFY(!t->querySubObject("Cell(Row, Column)", 1, 3));   // row 1 has two cells now
+        for (int c : {1, 2})
+            QVERIFY(t->querySubObject("Cell(Row, Column)", 1, c)->querySubObject("Range")->dynamicCall("SetBold(int)", true).isValid());
+        QVERIFY(t->querySubObject("Cell(Row, Column)", 1, 1)->querySubObject("Range()")
+                    ->dynamicCall("InsertAfter(Text)", QStringLiteral("Расчетная толщина теплоизоляции")).isValid());
+        QVERIFY(t->querySubObject("Cell(Row, Column)", 1, 2)->querySubObject("Range()")
+                    ->dynamicCall("InsertAfter(Text)", QStringLiteral("23.1 мм")).isValid());
+        word_object *c22 = t->querySubObject("Cell(Row, Column)", 2, 2);
+        QVERIFY(c22->querySubObject("Range()")->dynamicCall("InsertAfter(Text)", 1.15).isValid());
+        QVERIFY(c22->querySubObject("Shading")->dynamicCall("SetBackgroundPatternColor(WdColor)",
+                                                            QStringLiteral("wdColorGray20")).isValid());
+        QVERIFY(t->querySubObject("Cell(Row, Column)", 2, 3)->querySubObject("Range()")
+                    ->dynamicCall("InsertAfter(Text)", 1.0).isValid());
+        // Merging across rows is not a horizontal merge.
+        QVERIFY(!c22->dynamicCall("Merge(LPDISPATCH)", t->querySubObject("Cell(Row, Column)", 3, 2)->asVariant()).isValid());
+
+        const docx_test::body b = body_of(s.show());
+        const int ti = b.table_index(0);
+        QVERIFY(ti >= 0);
+        const auto &rows = b.blocks.at(ti).rows;
+        QCOMPARE(rows.at(0).size(), 2);
+        QCOMPARE(rows.at(0).at(0).span, 2);
+        QCOMPARE(rows.at(0).at(0).text(), QStringLiteral("Расчетная толщина теплоизоляции"));
+        QCOMPARE(rows.at(0).at(1).text(), QStringLiteral("23.1 мм"));
+        QVERIFY(rows.at(0).at(0).paragraphs.at(0).bold);
+        QVERIFY(rows.at(0).at(1).paragraphs.at(0).bold);
+        QCOMPARE(rows.at(0).at(1).paragraphs.at(0).size, 20);   // the 10 pt of the bookmark's paragraph
+        QCOMPARE(rows.at(1).size(), 3);
+        QCOMPARE(rows.at(1).at(1).text(), QStringLiteral("1.15"));
+        QVERIFY(!rows.at(1).at(1).paragraphs.at(0).bold);
+        QCOMPARE(rows.at(1).at(2).text(), QStringLiteral("1"));
+        int shaded = 0;
+        for (const auto &row : rows)
+            for (const auto &c : row)
+                shaded += c.fill.isEmpty() ? 0 : 1;
+        QCOMPARE(shaded, 1);
+        QCOMPARE(rows.at(1).at(1).fill, QStringLiteral("CCCCCC"));
+    }
+
+    void merged_cells_keep_both_texts()
+    {
+        sessiya s = novaya();
+        word_object *t = s.table_at("Результаты_таблица", 1, 3);
+        t->querySubObject("Cell(Row, Column)", 1, 1)->querySubObject("Range()")->dynamicCall("InsertAfter(Text)", QStringLiteral("a"));
+        t->querySubObject("Cell(Row, Column)", 1, 3)->querySubObject("Range()")->dynamicCall("InsertAfter(Text)", QStringLiteral("c"));
+        word_object *first = t->querySubObject("Cell(Row, Column)", 1, 1);
+        QVERIFY(first->dynamicCall("Merge(LPDISPATCH)", t->querySubObject("Cell(Row, Column)", 1, 3)->asVariant()).isValid());
+        const docx_test::body b = body_of(s.show());
+        QVERIFY(b.table_index(0) >= 0);
+        const auto &row = b.blocks.at(b.table_index(0)).rows.at(0);
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row.at(0).span, 3);
+        QCOMPARE(row.at(0).text(), QStringLiteral("a\rc"));
+    }
+
+    void insert_after_on_document_appends_to_last_paragraph()
+    {
+        sessiya s = novaya();
+        word_object *range = s.doc->querySubObject("Range()");
+        QVERIFY(range);
+        QVERIFY(range->dynamicCall("InsertAfter(Text)", QStringLiteral("Расчет произведен 01.02.2025")).isValid());
+        const docx_test::body b = body_of(s.show());
+        QCOMPARE(b.blocks.size(), 19);
+        QCOMPARE(b.blocks.last().p.text, QStringLiteral("Расчет произведен 01.02.2025"));
+        QCOMPARE(b.blocks.last().p.size, 24);
+        QVERIFY(!b.blocks.last().p.bold);
+    }
+
+    void awkward_texts_survive_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("markup characters") << QStringLiteral("<b>a</b> & \"b\" > c") << QStringLiteral("<b>a</b> & \"b\" > c");
+        QTest::newRow("line feed") << QStringLiteral("Corvana R4 P-57 (25x57 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 10000")
+                                   << QStringLiteral("Corvana R4 P-57 (25x57 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 10000");
+        QTest::newRow("CR LF and CR") << QStringLiteral("a\r\nb\rc") << QStringLiteral("a\nb\nc");
+        QTest::newRow("control characters dropped") << QStringLiteral("a\x01\x1f" "b\tc") << QStringLiteral("ab\tc");
+        QTest::newRow("rich-text caption") << QStringLiteral("Плотность теплового потока, Вт/м<sup>2</sup>")
+                                           << QStringLiteral("Плотность теплового потока, Вт/м<sup>2</sup>");
+        QTest::newRow("degree and Cyrillic С") << QStringLiteral("Температура на поверхности изоляции, °С")
+                                               << QStringLiteral("Температура на поверхности изоляции, °С");
+    }
+
+    void awkward_texts_survive()
+    {
+        QFETCH(QString, text);
+        sessiya s = novaya();
+        word_object *t = s.table_at("Результаты_таблица", 1, 1);
+        QVERIFY(t->querySubObject("Cell(Row, Column)", 1, 1)->querySubObject("Range()")->dynamicCall("InsertAfter(Text)", text).isValid());
+        QVERIFY(s.range_of("Заголовок")->dynamicCall("Text", text).isValid());
+        const docx_test::body b = body_of(s.show());
+        QVERIFY(b.ok);
+        QVERIFY(b.table_index(0) >= 0);
+        QTEST(b.blocks.at(b.table_index(0)).rows.at(0).at(0).text(), "stored");
+        QTEST(b.blocks.at(2).p.text, "stored");
+    }
+
+    void unknown_members_and_missing_targets_give_nothing()
+    {
+        sessiya s = novaya();
+        QVERIFY(s.doc);
+        QVERIFY(!s.app->querySubObject("Documents"));
+        QVERIFY(!s.app->querySubObject("Quit()"));
+        QVERIFY(!s.app->querySubObject("Documents()")->querySubObject("Add(QVariant)", QStringLiteral("/nonexistent/x.dot")));
+        QVERIFY(!s.app->querySubObject("Documents()")->querySubObject("Add(QVariant)"));
+        QVERIFY(!s.doc->querySubObject("Bookmarks()")->querySubObject("Item(Qstring)", QStringLiteral("Нет такой")));
+        QVERIFY(!s.doc->querySubObject("Bookmarks()")->querySubObject("Item(QString)", QStringLiteral("Заголовок")));
+        QVERIFY(!s.doc->querySubObject("Paragraphs()"));
+        QVERIFY(!s.range_of("Заголовок")->dynamicCall("Delete()").isValid());
+        QVERIFY(!s.range_of("Заголовок")->querySubObject("Range"));
+        word_object *t = s.table_at("Результаты_таблица", 2, 2);
+        QVERIFY(!t->querySubObject("Cell(Row, Column)", QStringLiteral("x"), 1));
+        word_object *cell = t->querySubObject("Cell(Row, Column)", 1, 1);
+        QVERIFY(!cell->querySubObject("Shading")->dynamicCall("SetBackgroundPatternColor(WdColor)", QStringLiteral("wdColorPink")).isValid());
+        QVERIFY(!cell->dynamicCall("Merge(LPDISPATCH)", QVariant(5)).isValid());
+        QVERIFY(!cell->dynamicCall("Merge(LPDISPATCH)", cell->asVariant()).isValid());
+        // A table range is no place for a table.
+        QVERIFY(!s.doc->querySubObject("Tables()")->querySubObject(add_table, cell->querySubObject("Range()")->asVariant(), 2, 2, 1, 1));
+
+        word_object none(QStringLiteral("Other.Application"));
+        QVERIFY(none.isNull());
+        QVERIFY(!none.querySubObject("Documents()"));
+        QVERIFY(!none.dynamicCall("Visible", true).isValid());
+        none.setProperty("Visible", true);
+        QVERIFY(none.zapisannie_faili().isEmpty());
+    }
+
+    void each_document_gets_its_own_file_and_is_opened()
+    {
+        otkritie.clear();
+        sessiya a = novaya();
+        sessiya b = novaya();
+        const QString pa = a.show();
+        const QString pb = b.show();
+        QVERIFY(!pa.isEmpty());
+        QVERIFY(!pb.isEmpty());
+        QVERIFY(pa != pb);
+        QCOMPARE(QFileInfo(pa).absolutePath(), QFileInfo(papka.path()).absoluteFilePath());
+        QVERIFY(QFileInfo(pa).fileName().contains(QRegularExpression(
+            QStringLiteral("^Расчет теплоизоляции \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?\\.docx$"))));
+        QCOMPARE(otkritie, (QList<QUrl>{QUrl::fromLocalFile(pa), QUrl::fromLocalFile(pb)}));
+        // Showing again writes nothing new.
+        a.app->setProperty("Visible", true);
+        QCOMPARE(a.app->zapisannie_faili().size(), 1);
+        QVERIFY(a.app->isVisible());
+    }
+
+    void file_that_cannot_be_opened_or_written_is_reported()
+    {
+        word_object::ustanovit_otkrivatel([](const QUrl &) { return false; });
+        sessiya a = novaya();
+        const QString path = a.show();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(a.app->neotkritie_faili(), QStringList{path});
+        QVERIFY(a.app->oshibka_zapisi().isEmpty());
+
+        word_object::ustanovit_papku_dokumentov(papka.filePath(QStringLiteral("net/takoy/papki")));
+        sessiya b = novaya();
+        QVERIFY(b.show().isEmpty());
+        QVERIFY(!b.app->oshibka_zapisi().isEmpty());
+
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_word_layer)
+#include "tst_word_layer.moc"
