@@ -25,12 +25,12 @@ MyRadWidget::MyRadWidget(QWidget *parent)
     mylabel = new QLabel(this);
     mylabel->setObjectName(QStringLiteral("mylabel"));
     mylabel->setAlignment(Qt::AlignCenter);
-    mylabel->setStyleSheet(QStringLiteral("color:rgb(255,255,255,255);"));
+    mylabel->setStyleSheet(QStringLiteral("color:rgba(255,255,255,255);"));
 
     // A one-pixel line above the picture keeps the tiles of a row on one baseline.
     mylabel_empty = new QLabel(QStringLiteral("1"), this);
     mylabel_empty->setObjectName(QStringLiteral("mylabel_empty"));
-    mylabel_empty->setStyleSheet(QStringLiteral("font-size:1px;color:rgb(240,240,240,255);"));
+    mylabel_empty->setStyleSheet(QStringLiteral("font-size:1px;color:rgba(240,240,240,255);"));
 
     // The two overlays stay outside the layout at the top left corner; created last, they lie above the
     // picture and the caption, and at 300 x 300 pixels they cover the whole tile.
@@ -81,11 +81,11 @@ void MyRadWidget::init(QString obj_name, QString group, QString normal_path, QSt
     // Object and placement tiles stand on the green header bar, method tiles on the grey work area: each
     // overlay washes the picture out in the colour of its own ground.
     if (obj_name.contains(QStringLiteral("razmeshenie_objecta")) || obj_name.contains(QStringLiteral("tip_objecta"))) {
-        m_s_bg_CallNormalStyle = QStringLiteral("* { background-color: rgb(116,182,67,180); }");
-        m_s_bg_CallOnHoverStyle = QStringLiteral("* { background-color: rgb(255,255,255,60); }");
+        m_s_bg_CallNormalStyle = QStringLiteral("* { background-color: rgba(116,182,67,180); }");
+        m_s_bg_CallOnHoverStyle = QStringLiteral("* { background-color: rgba(255,255,255,60); }");
     } else {
-        m_s_bg_CallNormalStyle = QStringLiteral("* { background-color: rgb(240,240,240,180); }");
-        m_s_bg_CallOnHoverStyle = QStringLiteral("* { background-color: rgb(41,166,27,50); }");
+        m_s_bg_CallNormalStyle = QStringLiteral("* { background-color: rgba(240,240,240,180); }");
+        m_s_bg_CallOnHoverStyle = QStringLiteral("* { background-color: rgba(41,166,27,50); }");
         myicon->setToolTip(QStringLiteral(" ") + myrusname + QStringLiteral(" "));
     }
 

@@ -253,10 +253,10 @@ private slots:
         QTest::addColumn<QString>("disabled_style");
         QTest::addColumn<QString>("selected_style");
         QTest::addColumn<QString>("tool_tip");
-        const QString green = QStringLiteral("* { background-color: rgb(116,182,67,180); }");
-        const QString white = QStringLiteral("* { background-color: rgb(255,255,255,60); }");
-        const QString grey = QStringLiteral("* { background-color: rgb(240,240,240,180); }");
-        const QString tint = QStringLiteral("* { background-color: rgb(41,166,27,50); }");
+        const QString green = QStringLiteral("* { background-color: rgba(116,182,67,180); }");
+        const QString white = QStringLiteral("* { background-color: rgba(255,255,255,60); }");
+        const QString grey = QStringLiteral("* { background-color: rgba(240,240,240,180); }");
+        const QString tint = QStringLiteral("* { background-color: rgba(41,166,27,50); }");
         QTest::newRow("object") << "rw_tip_objecta_truboprovod" << green << white << QString();
         QTest::newRow("placement") << "rw_razmeshenie_objecta_v_kanale" << green << white << QString();
         QTest::newRow("method") << "rw_tip_rascheta_nptp" << grey << tint << QStringLiteral(" Имя тайла ");
