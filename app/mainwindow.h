@@ -278,6 +278,11 @@ private:
     // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
     void raschet_aksessuarov();
     // [section: report]
+    // The report's value types live in report/report_tables.h (declared here by their elaborated names).
+    QString poisk_mu_faktor(QString ins_name_f);
+    void sbor_ishodnih_dannih(struct otchet_ishodnie_dannie &v) const;
+    void sbor_rezultatov(struct otchet_rezultati &v);
+    void soobshenie_otcheta(const QString &text);
 
     // ===== state: fields in initialisation order =====
     Ui_MainWindow *ui;

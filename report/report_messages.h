@@ -1,0 +1,15 @@
+#ifndef REPORT_REPORT_MESSAGES_H
+#define REPORT_REPORT_MESSAGES_H
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the report tells the user: a message box, or, in tests, whatever was installed instead.
+void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text);
+// For tests: replaces the message box (empty function: the message box again).
+void ustanovit_pokaz_soobsheniy(std::function<void(const QString &)> pokaz);
+
+#endif

@@ -1,0 +1,268 @@
+#include "report/report_tables.h"
+
+namespace {
+
+bool est(double v)
+{
+    return v != otchet_net_znacheniya;
+}
+
+QString nomer(double v)
+{
+    return QString::number(v);
+}
+
+} // namespace
+
+QString zagolovok_otcheta(const QString &tip_rascheta)
+{
+    QString title;
+    if (tip_rascheta == QLatin1String("nptp"))
+        title = QStringLiteral("По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1");
+    if (tip_rascheta == QLatin1String("zptp"))
+        title = QStringLiteral("По заданной плотности теплового потока. СП 61.13330.2012 - п. 6.2");
+    if (tip_rascheta == QLatin1String("pkvvp"))
+        title = QStringLiteral("Для предотвращения конденсации влаги из воздуха на ее поверхности. СП 61.13330.2012 - п. 6.8");
+    if (tip_rascheta == QLatin1String("ztnp"))
+        title = QStringLiteral("По заданной температуре наружной поверхности. СП 61.13330.2012 - п. 6.7");
+    if (tip_rascheta == QLatin1String("zsptv"))
+        title = QStringLiteral("По заданному снижению (повышению) температуры вещества, транспортируемого "
+                               "трубопроводами. СП 61.13330.2012 - п. 6.4");
+    if (tip_rascheta == QLatin1String("zvpdvtz"))
+        title = QStringLiteral("По заданному времени приостановки движения жидкого вещества в трубопроводе в "
+                               "целях предотвращения его замерзания или увеличения вязкости. СП 61.13330.2012 - п. 6.6");
+    if (tip_rascheta == QLatin1String("zvonve"))
+        title = QStringLiteral("По заданной величине охлаждения (нагревания) вещества, сохраняемого в емкостях. "
+                               "СП 61.13330.2012 - п. 6.3");
+    if (tip_rascheta == QLatin1String("pkvvpo"))
+        title = QStringLiteral("Расчет толщины тепловой изоляции для предотвращения конденсации влаги на внутренних "
+                               "поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные "
+                               "пары. СНиП 2.04.14-88");
+    return title;
+}
+
+QString istochnik_t_n(bool po_sp)
+{
+    return po_sp ? QStringLiteral("СП 131.13330.2020") : QStringLiteral("ТЗ");
+}
+
+QString istochnik_sp(bool po_sp)
+{
+    return po_sp ? QStringLiteral("СП") : QStringLiteral("ТЗ");
+}
+
+QString tekst_raspolojeniya_truboprovoda(bool gorizontalnoe)
+{
+    return gorizontalnoe ? QStringLiteral("горизонтальное") : QStringLiteral("вертикальное");
+}
+
+QString tekst_chasov_raboti(bool bolee_5000)
+{
+    return bolee_5000 ? QStringLiteral("более 5000") : QStringLiteral("менее 5000");
+}
+
+QString tekst_raspolojeniya(const QString &razmeshenie_objecta)
+{
+    if (razmeshenie_objecta == QLatin1String("na_ulice"))
+        return QStringLiteral("На улице");
+    if (razmeshenie_objecta == QLatin1String("v_pomeshenii"))
+        return QStringLiteral("В помещении");
+    if (razmeshenie_objecta == QLatin1String("v_tonnele"))
+        return QStringLiteral("В тоннеле");
+    if (razmeshenie_objecta == QLatin1String("v_kanale"))
+        return QStringLiteral("В канале");
+    return QString();
+}
+
+QString tekst_tipa_obekta(const QString &tip_objecta)
+{
+    if (tip_objecta == QLatin1String("truboprovod"))
+        return QStringLiteral("Трубопровод");
+    if (tip_objecta == QLatin1String("vozduhovod_pramougolniy") || tip_objecta == QLatin1String("vozduhovod_krugliy"))
+        return QStringLiteral("Воздуховод");
+    if (tip_objecta == QLatin1String("rezervuar"))
+        return QStringLiteral("Резервуар");
+    return QString();
+}
+
+QString tekst_razmera(const otchet_razmeri &r)
+{
+    if (r.tip_objecta == QLatin1String("truboprovod")) {
+        const bool dyuymi = r.material == QStringLiteral("Медь (дюйм)");
+        return r.material + QStringLiteral(", диаметр: ") + r.d_n_st
+               + (dyuymi ? QStringLiteral(" дюйма, длина: ") : QStringLiteral(" мм, длина: "))
+               + nomer(r.l_truboprovoda) + QStringLiteral(" м");
+    }
+    if (r.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
+        return QStringLiteral("высота:") + nomer(r.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
+               + nomer(r.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
+               + nomer(r.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
+    if (r.tip_objecta == QLatin1String("vozduhovod_krugliy"))
+        return QStringLiteral("диаметр:") + nomer(r.d_vozduhovod_krugliy) + QStringLiteral(" мм , длина: ")
+               + nomer(r.l_vozduhovod_krugliy) + QStringLiteral(" м");
+    if (r.tip_objecta == QLatin1String("rezervuar"))
+        return QStringLiteral("высота:") + nomer(r.h_rezervuar) + QStringLiteral(" м, диаметр: ")
+               + nomer(r.d_rezervuar) + QStringLiteral(" м");
+    return QString();
+}
+
+QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v, const QString &raspolojenie,
+                                                const QString &tip, const QString &mestopolojenie,
+                                                const QString &d_n_st_text, const QString &d_n_st_size,
+                                                const QString &sk_vetra)
+{
+    QVector<stroka_ishodnih> s;
+    auto tekst = [&](const QString &podpis, const QString &znachenie) { s.append({podpis, QVariant(znachenie)}); };
+    auto chislo = [&](const QString &podpis, double znachenie) { s.append({podpis, QVariant(znachenie)}); };
+    const QString po = QStringLiteral(" по ");
+
+    tekst(QStringLiteral("Расположение объекта"), raspolojenie);
+    tekst(QStringLiteral("Тип объекта"), tip);
+    tekst(QStringLiteral("Местоположение объекта"), mestopolojenie);
+    if (est(v.t_v))
+        chislo(est(v.t_v_konechnaya) ? QStringLiteral("Температура теплоносителя начальная, С")
+                                     : QStringLiteral("Температура теплоносителя, С"),
+               v.t_v);
+    if (est(v.t_v_konechnaya))
+        chislo(QStringLiteral("Температура теплоносителя конечная, С"), v.t_v_konechnaya);
+    if (est(v.t_n))
+        tekst(QStringLiteral("Температура окружающей среды, С"), nomer(v.t_n) + po + v.sp_t_n);
+    tekst(d_n_st_text, d_n_st_size);
+    if (!sk_vetra.isEmpty())
+        tekst(QStringLiteral("Скорость ветра, м/с"), sk_vetra);
+    if (est(v.alpha_n))
+        tekst(QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)"), nomer(v.alpha_n) + po + v.sp_alpha_n);
+    if (est(v.q))
+        chislo(v.label_q, v.q);
+    if (est(v.fi_os))
+        chislo(QStringLiteral("Влажность окружающей среды, %"), v.fi_os);
+    if (est(v.fi_v))
+        chislo(QStringLiteral("Влажность вещества, %"), v.fi_v);
+    if (est(v.t_p))
+        tekst(QStringLiteral("Температура на поверхности изоляции, °С"), nomer(v.t_p) + po + v.sp_t_p);
+    if (!v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe.isEmpty())
+        tekst(QStringLiteral("Расположение трубопровода"), v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe);
+    if (!v.chislo_chasov_raboti_bolee_menee_5000.isEmpty())
+        tekst(QStringLiteral("Время работы, ч"), v.chislo_chasov_raboti_bolee_menee_5000);
+    if (est(v.g))
+        chislo(QStringLiteral("Расход теплоносителя, кг/ч"), v.g);
+    if (est(v.kolvo_lda))
+        chislo(QStringLiteral("Количество льда, %"), v.kolvo_lda);
+    if (est(v.z))
+        chislo(QStringLiteral("Время приостановки жидкости, ч"), v.z);
+    if (est(v.z_e))
+        chislo(QStringLiteral("Заполнение резервуара, %"), v.z_e);
+    if (est(v.z_hran))
+        chislo(QStringLiteral("Заданное время хранения вещества, ч"), v.z_hran);
+    if (est(v.cp))
+        chislo(QStringLiteral("Теплоемкость теплоносителя, кДж/(кг * °С)"), v.cp);
+    if (est(v.w_potoka))
+        chislo(QStringLiteral("Скорость потока, м/с"), v.w_potoka);
+    if (est(v.alpha_vnutr))
+        chislo(QStringLiteral("Коэффициент теплоотдачи внутр., Вт/(м2 * °С)"), v.alpha_vnutr);
+    if (!v._rejim_raboti.isEmpty())
+        tekst(QStringLiteral("Режим работы"), v._rejim_raboti);
+    return s;
+}
+
+QString mu_faktor(const QString &ins_name)
+{
+    // Catalog data of the product lines.
+    static const struct { const char *name; const char *mu; } table[] = {
+        {"Corvana R1", "⩾ 4500"},  {"Corvana R2", "⩾ 9000"},    {"Corvana R3", "⩾ 4000"},
+        {"Corvana R4", "⩾ 10000"}, {"Corvana R5", "⩾ 9000"},    {"Corvana L1", "⩾ 4500"},
+        {"Corvana L1/SA", "⩾ 4500"}, {"Corvana L4", "⩾ 5000"},  {"Corvana L4 SA", "⩾ 5000"},
+        {"Corvana L3", "⩾ 4000"},  {"Corvana L3 SA", "⩾ 4000"}, {"Corvana L3 VSA", "⩾ 9000"},
+    };
+    for (const auto &row : table)
+        if (ins_name == QLatin1String(row.name))
+            return QString::fromUtf8(row.mu);
+    return QString();
+}
+
+QString tekst_kleya(bool ploshad, bool prod, bool poper)
+{
+    QStringList chasti;
+    if (ploshad)
+        chasti << QStringLiteral("по площади");
+    if (prod)
+        chasti << QStringLiteral("продольные швы");
+    if (poper)
+        chasti << QStringLiteral("поперечные швы");
+    return chasti.isEmpty() ? QStringLiteral("не предусмотрено") : chasti.join(QStringLiteral(", "));
+}
+
+QString tekst_lenti(bool prod, bool poper)
+{
+    QStringList chasti;
+    if (prod)
+        chasti << QStringLiteral("продольные швы");
+    if (poper)
+        chasti << QStringLiteral("поперечные швы");
+    return chasti.join(QStringLiteral(", "));
+}
+
+QString tekst_sloya(const ins_structure &sloy, const QString &mu)
+{
+    return sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer + QStringLiteral(" (") + sloy.ins_tiporazmer_v_mm
+           + QStringLiteral(" мм)") + QChar(0x000A) + QStringLiteral("К-т сопротивления диффузии водяного пара μ ")
+           + mu;
+}
+
+int kolvo_strok_rezultatov(const otchet_rezultati &v)
+{
+    int n = 6;
+    for (const ins_structure &s : v.sloi)
+        if (!s.ins_name.isEmpty())
+            ++n;
+    if (!v.pokritie_text.isEmpty())
+        ++n;
+    return n + 3;
+}
+
+QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v)
+{
+    QVector<stroka_rezultatov> s;
+    s.append({1, true, true,
+              {QStringLiteral("Расчетная толщина теплоизоляции"), v.tolshina_text + QStringLiteral(" мм")}});
+    s.append({3, true, false,
+              {QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия"), v.kt_zapasa_ti_pokr}});
+    int i = 4;
+    const QString podpisi[3] = {QStringLiteral("Внутренний слой"), QStringLiteral("Средний слой"),
+                                QStringLiteral("Наружний слой")};
+    for (int k = 0; k < 3; ++k) {
+        if (v.sloi[k].ins_name.isEmpty())
+            continue;
+        s.append({i, false, false, {podpisi[k], tekst_sloya(v.sloi[k], v.mu_faktor[k]), v.rashod_sloev[k]}});
+        ++i;
+    }
+    ++i;
+    if (!v.pokritie_text.isEmpty()) {
+        s.append({i, false, false, {QStringLiteral("Покрытие"), v.pokritie_text, v.rashod_pokritija}});
+        ++i;
+    }
+    ++i;
+    s.append({i, true, false, {QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа"), v.kt_zapasa_akses}});
+    ++i;
+    if (!v.rashod_kley.isEmpty()) {
+        s.append({i, false, false,
+                  {QStringLiteral("Клей Corvana"),
+                   QStringLiteral("Склеивание: ") + tekst_kleya(v.kley_ploshad, v.kley_prod, v.kley_poper),
+                   v.rashod_kley}});
+        ++i;
+    }
+    if (!v.rashod_lenta.isEmpty()) {
+        s.append({i, false, false,
+                  {QStringLiteral("Лента Corvana"), QStringLiteral("Склеивание: ") + tekst_lenti(v.lenta_prod, v.lenta_poper),
+                   v.rashod_lenta}});
+        ++i;
+    }
+    if (!v.rashod_klipsi.isEmpty()) {
+        s.append({i, false, false,
+                  {QStringLiteral("Клипсы"),
+                   v.klipsi_ispolzovat ? QStringLiteral("Использовать") : QStringLiteral("Не использовать"),
+                   v.rashod_klipsi}});
+        ++i;
+    }
+    return s;
+}

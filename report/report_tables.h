@@ -1,0 +1,130 @@
+#ifndef REPORT_REPORT_TABLES_H
+#define REPORT_REPORT_TABLES_H
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include "catalog/ins_structure.h"
+
+// Contents of the report: its title and the rows of its two tables, from plain values. The report slot
+// gathers the values from the form and writes these rows into the word processor cell by cell.
+
+// Number standing for "not gathered by the chosen method".
+const double otchet_net_znacheniya = -1000;
+
+// The report's title for a method code; empty for no or an unknown method.
+QString zagolovok_otcheta(const QString &tip_rascheta);
+
+// Input values of one report (numbers in the form's units; texts empty when absent).
+struct otchet_ishodnie_dannie
+{
+    double t_v = otchet_net_znacheniya;
+    double t_v_konechnaya = otchet_net_znacheniya;
+    double t_n = otchet_net_znacheniya;
+    QString sp_t_n;
+    double alpha_n = otchet_net_znacheniya;
+    QString sp_alpha_n;
+    double q = otchet_net_znacheniya;
+    QString label_q;
+    double fi_os = otchet_net_znacheniya;
+    double fi_v = otchet_net_znacheniya;
+    double t_p = otchet_net_znacheniya;
+    QString sp_t_p;
+    QString raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe;
+    QString chislo_chasov_raboti_bolee_menee_5000;
+    double g = otchet_net_znacheniya;
+    double kolvo_lda = otchet_net_znacheniya;
+    double z = otchet_net_znacheniya;
+    double z_hran = otchet_net_znacheniya;
+    double z_e = otchet_net_znacheniya;
+    double cp = otchet_net_znacheniya;
+    double w_potoka = otchet_net_znacheniya;
+    double alpha_vnutr = otchet_net_znacheniya;
+    QString _rejim_raboti;
+    double i_total = otchet_net_znacheniya;   // rows besides the four that every report has
+};
+
+// Origin texts of the values that the code of practice can fill.
+QString istochnik_t_n(bool po_sp);
+QString istochnik_sp(bool po_sp);
+QString tekst_raspolojeniya_truboprovoda(bool gorizontalnoe);
+QString tekst_chasov_raboti(bool bolee_5000);
+
+QString tekst_raspolojeniya(const QString &razmeshenie_objecta);
+QString tekst_tipa_obekta(const QString &tip_objecta);
+
+// The size row's value from the object's page (widget values as entered: mm or m).
+struct otchet_razmeri
+{
+    QString tip_objecta;
+    QString material;     // pipe material, as the combo box shows it
+    QString d_n_st;       // pipe size, as the combo box shows it
+    double l_truboprovoda = 0;
+    double h_vozduhovod_pramougolniy = 0;
+    double b_vozduhovod_pramougolniy = 0;
+    double l_vozduhovod_pramougolniy = 0;
+    double d_vozduhovod_krugliy = 0;
+    double l_vozduhovod_krugliy = 0;
+    double h_rezervuar = 0;
+    double d_rezervuar = 0;
+};
+QString tekst_razmera(const otchet_razmeri &r);
+
+// One row of the input-data table: a label and a value that goes as text (QString) or as a
+// floating-point number (double).
+struct stroka_ishodnih
+{
+    QString podpis;
+    QVariant znachenie;
+};
+
+QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v, const QString &raspolojenie,
+                                                const QString &tip, const QString &mestopolojenie,
+                                                const QString &d_n_st_text, const QString &d_n_st_size,
+                                                const QString &sk_vetra);
+
+// Water-vapour diffusion resistance text of a product line; empty for a line not in the catalog.
+QString mu_faktor(const QString &ins_name);
+
+struct otchet_rezultati
+{
+    QString tolshina_text;
+    double kt_zapasa_ti_pokr = 1;
+    double kt_zapasa_akses = 1;
+    ins_structure sloi[3];          // inner, middle, outer
+    QString rashod_sloev[3];
+    QString mu_faktor[3];           // diffusion-resistance texts of the three layers
+    QString pokritie_text;
+    QString rashod_pokritija;
+    QString rashod_kley;
+    QString rashod_lenta;
+    QString rashod_klipsi;
+    bool kley_ploshad = false;
+    bool kley_prod = true;
+    bool kley_poper = true;
+    bool lenta_prod = true;
+    bool lenta_poper = true;
+    bool klipsi_ispolzovat = true;
+};
+
+int kolvo_strok_rezultatov(const otchet_rezultati &v);
+
+// One written row of the results table: its number, whether cells 1 and 2 are merged first, whether
+// both cells of the row are made bold before the writes, and the values of its cells in order (after a
+// merge the second value goes into the cell under column 3). Texts go as QString, factors as double.
+struct stroka_rezultatov
+{
+    int nomer = 0;
+    bool obedinit = false;
+    bool jirniy = false;
+    QVector<QVariant> yacheyki;
+};
+
+QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v);
+
+QString tekst_kleya(bool ploshad, bool prod, bool poper);
+QString tekst_lenti(bool prod, bool poper);
+QString tekst_sloya(const ins_structure &sloy, const QString &mu);
+
+#endif
