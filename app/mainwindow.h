@@ -242,8 +242,12 @@ private:
     // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
     double get_insulation_lambda(double t_m);
-    // Passes started since construction, nested ones included; diagnostics only (tests count nesting).
+    // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
+    // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
+    // Diagnostics only: tests count nested passes with them.
     int chislo_prohodov = 0;
+    QVector<int> prohody_po_glubine;
+    int glubina_prohoda = 0;
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]

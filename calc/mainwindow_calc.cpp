@@ -9,6 +9,11 @@
 void MainWindow::calc_listener()
 {
     ++chislo_prohodov;
+    if (prohody_po_glubine.size() <= glubina_prohoda)
+        prohody_po_glubine.resize(glubina_prohoda + 1);
+    ++prohody_po_glubine[glubina_prohoda];
+    ++glubina_prohoda;
+
     set_rascheti_tab();
     get_pokritie_name();
     set_raspolojenie_objecta();
@@ -63,6 +68,8 @@ void MainWindow::calc_listener()
         pkvvpo(true);
         ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("pkvvpo")));
     }
+
+    --glubina_prohoda;
 }
 
 void MainWindow::get_pokritie_name()

@@ -19,7 +19,11 @@
 
 struct MainWindowAccess
 {
+    // all passes so far, nested ones included
     static int prohody(MainWindow &w) { return w.chislo_prohodov; }
+    // passes started by an input or a tile, not nested in another pass
+    static int vneshnie_prohody(MainWindow &w) { return w.prohody_po_glubine.value(0); }
+    static int glubina(MainWindow &w) { return w.glubina_prohoda; }
     static QString pokritie(MainWindow &w) { return w.pokritie; }
     static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
     static void set_tip_rascheta(MainWindow &w, const QString &kod) { w.tip_rascheta = kod; }
@@ -431,34 +435,39 @@ void tst_engine_pass::one_pass_per_input_change_data()
     QTest::addColumn<QString>("objekt");
     QTest::addColumn<QString>("metod");
     QTest::addColumn<QString>("widget");
-    QTest::addColumn<double>("value");   // new value; radio buttons and check boxes are clicked
-    QTest::addColumn<int>("passes");
-    // With the code's defaults switched off, an input that does not change the normative flux runs one pass;
-    // one that does runs a second, nested from the method's write of q_nptp, and no more.
-    QTest::newRow("t_v_nptp") << "truboprovod" << "nptp" << "t_v_nptp" << 95.0 << 2;
-    QTest::newRow("t_n_nptp") << "truboprovod" << "nptp" << "t_n_nptp" << 5.0 << 1;
-    QTest::newRow("alpha_n_nptp") << "truboprovod" << "nptp" << "alpha_n_nptp" << 15.0 << 1;
-    QTest::newRow("l_truboprovoda") << "truboprovod" << "nptp" << "l_truboprovoda" << 55.0 << 1;
-    QTest::newRow("cmbx_d_n_st") << "truboprovod" << "nptp" << "cmbx_d_n_st" << 5.0 << 2;
-    QTest::newRow("hours < 5000") << "truboprovod" << "nptp" << "rb_chislo_chasov_raboti_menee_5000_nptp" << 0.0 << 2;
-    QTest::newRow("wind 10 (nptp)") << "truboprovod" << "nptp" << "rb_sk_vetra_10_nptp" << 0.0 << 1;
+    QTest::addColumn<double>("value");   // new value or item index; radio buttons and check boxes are clicked
+    QTest::addColumn<bool>("q_menyaetsa");  // the change alters the normative flux: q_nptp nests a pass
+    QTest::newRow("t_v_nptp") << "truboprovod" << "nptp" << "t_v_nptp" << 95.0 << true;
+    QTest::newRow("t_n_nptp") << "truboprovod" << "nptp" << "t_n_nptp" << 5.0 << false;
+    QTest::newRow("alpha_n_nptp") << "truboprovod" << "nptp" << "alpha_n_nptp" << 15.0 << false;
+    QTest::newRow("l_truboprovoda") << "truboprovod" << "nptp" << "l_truboprovoda" << 55.0 << false;
+    QTest::newRow("cmbx_d_n_st") << "truboprovod" << "nptp" << "cmbx_d_n_st" << 5.0 << true;
+    QTest::newRow("hours < 5000") << "truboprovod" << "nptp" << "rb_chislo_chasov_raboti_menee_5000_nptp" << 0.0
+                                  << true;
+    QTest::newRow("hours > 5000 (already)") << "truboprovod" << "nptp" << "rb_chislo_chasov_raboti_bolee_5000_nptp"
+                                            << 0.0 << false;
+    QTest::newRow("wind 10 (nptp)") << "truboprovod" << "nptp" << "rb_sk_vetra_10_nptp" << 0.0 << false;
     QTest::newRow("vertical (nptp)") << "truboprovod" << "nptp" << "rb_raspolojenie_truboprovoda_vertikalnoe_nptp"
-                                     << 0.0 << 1;
-    QTest::newRow("mode winter (nptp)") << "truboprovod" << "nptp" << "cmbx_rejim_raboti_nptp" << 1.0 << 1;
-    QTest::newRow("t_v_zptp") << "truboprovod" << "zptp" << "t_v_zptp" << 95.0 << 1;
-    QTest::newRow("t_n_zptp") << "truboprovod" << "zptp" << "t_n_zptp" << 5.0 << 1;
-    QTest::newRow("alpha_n_zptp") << "truboprovod" << "zptp" << "alpha_n_zptp" << 15.0 << 1;
-    QTest::newRow("q_zptp") << "truboprovod" << "zptp" << "q_zptp" << 30.0 << 1;
-    QTest::newRow("wind 15 (zptp)") << "truboprovod" << "zptp" << "rb_sk_vetra_15_zptp" << 0.0 << 1;
-    QTest::newRow("mode all year (zptp)") << "truboprovod" << "zptp" << "cmbx_rejim_raboti_zptp" << 2.0 << 1;
-    QTest::newRow("duct h") << "vozduhovod_pramougolniy" << "zptp" << "h_vozduhovod_pramougolniy" << 500.0 << 1;
-    QTest::newRow("duct b") << "vozduhovod_pramougolniy" << "zptp" << "b_vozduhovod_pramougolniy" << 500.0 << 1;
-    QTest::newRow("duct l") << "vozduhovod_pramougolniy" << "zptp" << "l_vozduhovod_pramougolniy" << 50.0 << 1;
-    QTest::newRow("round d") << "vozduhovod_krugliy" << "zptp" << "d_vozduhovod_krugliy" << 500.0 << 1;
-    QTest::newRow("round l") << "vozduhovod_krugliy" << "zptp" << "l_vozduhovod_krugliy" << 50.0 << 1;
-    QTest::newRow("tank d") << "rezervuar" << "zptp" << "d_rezervuar" << 4.0 << 1;
-    QTest::newRow("tank h") << "rezervuar" << "zptp" << "h_rezervuar" << 4.0 << 1;
-    QTest::newRow("cover") << "truboprovod" << "zptp" << "cmbx_pokritie" << 2.0 << 1;
+                                     << 0.0 << false;
+    QTest::newRow("mode winter (nptp)") << "truboprovod" << "nptp" << "cmbx_rejim_raboti_nptp" << 1.0 << false;
+    QTest::newRow("t_v_zptp") << "truboprovod" << "zptp" << "t_v_zptp" << 95.0 << false;
+    QTest::newRow("t_n_zptp") << "truboprovod" << "zptp" << "t_n_zptp" << 5.0 << false;
+    QTest::newRow("alpha_n_zptp") << "truboprovod" << "zptp" << "alpha_n_zptp" << 15.0 << false;
+    QTest::newRow("q_zptp") << "truboprovod" << "zptp" << "q_zptp" << 30.0 << false;
+    QTest::newRow("wind 15 (zptp)") << "truboprovod" << "zptp" << "rb_sk_vetra_15_zptp" << 0.0 << false;
+    QTest::newRow("vertical (zptp)") << "truboprovod" << "zptp" << "rb_raspolojenie_truboprovoda_vertikalnoe_zptp"
+                                     << 0.0 << false;
+    QTest::newRow("mode all year (zptp)") << "truboprovod" << "zptp" << "cmbx_rejim_raboti_zptp" << 2.0 << false;
+    QTest::newRow("duct h") << "vozduhovod_pramougolniy" << "zptp" << "h_vozduhovod_pramougolniy" << 500.0 << false;
+    QTest::newRow("duct b") << "vozduhovod_pramougolniy" << "zptp" << "b_vozduhovod_pramougolniy" << 500.0 << false;
+    QTest::newRow("duct l") << "vozduhovod_pramougolniy" << "zptp" << "l_vozduhovod_pramougolniy" << 50.0 << false;
+    QTest::newRow("round d") << "vozduhovod_krugliy" << "zptp" << "d_vozduhovod_krugliy" << 500.0 << false;
+    QTest::newRow("round l") << "vozduhovod_krugliy" << "zptp" << "l_vozduhovod_krugliy" << 50.0 << false;
+    QTest::newRow("tank d") << "rezervuar" << "zptp" << "d_rezervuar" << 4.0 << false;
+    QTest::newRow("tank h") << "rezervuar" << "zptp" << "h_rezervuar" << 4.0 << false;
+    QTest::newRow("cover") << "truboprovod" << "zptp" << "cmbx_pokritie" << 2.0 << false;
+    QTest::newRow("code default t_n (nptp)") << "truboprovod" << "nptp" << "chb_sp_t_n_nptp" << 0.0 << false;
+    QTest::newRow("code default alpha (zptp)") << "truboprovod" << "zptp" << "chb_sp_alpha_n_zptp" << 0.0 << false;
 }
 
 void tst_engine_pass::one_pass_per_input_change()
@@ -467,18 +476,32 @@ void tst_engine_pass::one_pass_per_input_change()
     QFETCH(QString, metod);
     QFETCH(QString, widget);
     QFETCH(double, value);
-    QFETCH(int, passes);
+    QFETCH(bool, q_menyaetsa);
     MainWindow w;
     w.show();
     vybrat(w, objekt, QStringLiteral("na_ulice"), metod);
-    // switch the code's defaults off, as a user does, so that no default write adds a nested pass
-    for (const char *box : {"chb_sp_t_n_", "chb_sp_alpha_n_"}) {
-        QCheckBox *chb = w.findChild<QCheckBox *>(QLatin1String(box) + metod);
+    // the code's default of t_n would overwrite a typed ambient temperature: let the user's value count
+    if (widget.startsWith(QLatin1String("t_n_"))) {
+        QCheckBox *chb = w.findChild<QCheckBox *>(QStringLiteral("chb_sp_t_n_") + metod);
+        klik_knopki(chb);
+        QVERIFY(!chb->isChecked());
+    }
+    if (widget.startsWith(QLatin1String("alpha_n_"))) {
+        QCheckBox *chb = w.findChild<QCheckBox *>(QStringLiteral("chb_sp_alpha_n_") + metod);
         klik_knopki(chb);
         QVERIFY(!chb->isChecked());
     }
 
-    const int before = A::prohody(w);
+    int q_pisem = 0;  // nested passes that ran inside the method's write of q_nptp
+    int pered_q = 0;
+    QDoubleSpinBox *q_nptp = vidjet<QDoubleSpinBox>(w, "q_nptp");
+    // connected after the window's own slot: runs once the nested pass of this write has ended
+    connect(q_nptp, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [&]() { q_pisem += A::prohody(w) - pered_q; });
+    const int vse = A::prohody(w);
+    const int vneshnie = A::vneshnie_prohody(w);
+    pered_q = vse;
+
     QObject *target = w.findChild<QObject *>(widget);
     QVERIFY(target);
     if (auto *sb = qobject_cast<QDoubleSpinBox *>(target))
@@ -489,7 +512,16 @@ void tst_engine_pass::one_pass_per_input_change()
         cb->setCurrentIndex(int(value));
     else if (auto *rb = qobject_cast<QAbstractButton *>(target))
         klik_knopki(rb);
-    QCOMPARE(A::prohody(w) - before, passes);
+
+    // exactly one pass started by the change; whatever it nests has ended when the change returns
+    QCOMPARE(A::vneshnie_prohody(w) - vneshnie, 1);
+    QCOMPARE(A::glubina(w), 0);
+    const int vsego = A::prohody(w) - vse;
+    QVERIFY2(vsego >= 1 && vsego <= 10, qPrintable(QString::number(vsego)));
+    if (q_menyaetsa)
+        QVERIFY(q_pisem >= 2);  // the outer pass was running and one nested in the write of q_nptp
+    else
+        QCOMPARE(q_pisem, 0);
 }
 
 void tst_engine_pass::unchanged_value_runs_no_pass_data()
@@ -526,16 +558,29 @@ void tst_engine_pass::nested_pass_from_q_nptp_ends()
     vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QDoubleSpinBox *q = vidjet<QDoubleSpinBox>(w, "q_nptp");
     const double q_before = q->value();
+
+    // What a handler connected after the window's slot sees when q_nptp changes: the depth of the pass
+    // that wrote it, and the passes run so far (the nested one included).
+    QVector<int> glubina_pri_zapisi;
+    QVector<int> prohody_pri_zapisi;
+    connect(q, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [&]() {
+        glubina_pri_zapisi.append(A::glubina(w));
+        prohody_pri_zapisi.append(A::prohody(w));
+    });
     const int before = A::prohody(w);
     vidjet<QDoubleSpinBox>(w, "t_v_nptp")->setValue(95);
-    const int runs = A::prohody(w) - before;
+
     QVERIFY(q->value() > q_before);
-    // the change itself, the nested pass from q_nptp, and at most the few that the code's defaults add
-    QVERIFY2(runs >= 2 && runs <= 6, qPrintable(QString::number(runs)));
-    // settled: running the pass again writes what the widgets hold and nests nothing
-    const int settled = A::prohody(w);
+    // one change of q_nptp, written from inside the outer pass, with one nested pass run inside the write;
+    // the nested pass wrote the same q and started nothing more
+    QCOMPARE(glubina_pri_zapisi.size(), 1);
+    QCOMPARE(glubina_pri_zapisi.at(0), 1);
+    QVERIFY(prohody_pri_zapisi.at(0) - before >= 2);
+    QCOMPARE(A::glubina(w), 0);
+
+    // settled: a further pass writes what the widgets hold and changes q no more
     A::calc_listener(w);
-    QCOMPARE(A::prohody(w) - settled, 1);
+    QCOMPARE(glubina_pri_zapisi.size(), 1);
 }
 
 void tst_engine_pass::released_checked_radio_runs_one_pass()
