@@ -278,6 +278,26 @@ private:
     // ===== layer selection (catalog/mainwindow_layers*.cpp) =====
     void set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l);
     // [section: layers]
+    // One manual pass; otkuda_prishli names the box that started it, or "posle_galochki" (catalog/mainwindow_layers_manual.cpp).
+    void ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli);
+    // The automatic choice and its output into the layer boxes; false when a nested recalculation that
+    // one of its writes started has already shown a newer choice.
+    bool avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i);
+    // Layer records read back from the boxes of an automatic pass, layer 1 on d_n_st.
+    void schitat_sloi_avtomat(double d_n_st);
+    // Consumption texts of the three layers from the three records.
+    void zapisat_rashod_sloev(bool ruchnoy);
+    // Selects the cover item with exactly this text (a changed text starts a recalculation).
+    void vibrat_pokritie(const QString &text);
+    // The defaults and the current method once more with layer selection switched off.
+    void zapustit_metod_bez_podbora();
+    // Puts a list into layer box k (0 to 5: name and size box of layers 1, 2, 3); the entry equal to
+    // jelaemiy becomes current when the list offers it, else the first.
+    void zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy);
+    // The slot of layer box k (1 to 5) with its new text: in manual mode a pass with the box's word.
+    void ruchnoy_prohod_iz_slota(int k, const QString &text, const QString &slovo);
+    // Nested selection passes beyond this depth are refused (a last guard; normal use stays far below).
+    static constexpr int sloy_max_glubina = 48;
 
     // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
     void raschet_aksessuarov();
@@ -324,6 +344,23 @@ private:
     bool perviy_probeg_global = true;
     bool perviy_probeg_global_avtomat = true;
     // [section: extra state] (fields added for safety guards go here, each with a comment)
+    // Layer selection calls, manual passes and acting layer-box slots now running, nested ones included.
+    int sloy_glubina = 0;
+    // Selection calls and manual passes that ran to their end. A pass during one of whose writes a nested
+    // one ran to its end stops there: the nested pass chose for the newer thickness, and its choice stays.
+    int sloy_vibor_zaversheno = 0;
+    int ruchnoy_prohod_zaversheno = 0;
+    // The outermost automatic selection now running has changed the layer-1 line: nested passes keep it.
+    bool sloy_liniya_izmenena = false;
+    // Last automatic layer-1 decision and its inputs (d, m; t_v, degrees C; b, m; placement): a later pass
+    // with the same inputs that starts from this line keeps it rather than switching back.
+    QString sloy_zamok_liniya;
+    double sloy_zamok_d = 0;
+    double sloy_zamok_t_v = 0;
+    double sloy_zamok_b = 0;
+    QString sloy_zamok_razmeshenie;
+    // Manual mode: the texts of the six layer boxes to keep current where a rebuilt list still offers them.
+    QStringList sloy_jelaemye;
     QVector<climate_row> country_array;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
 };

@@ -166,6 +166,12 @@ auto_choice choose_layers_auto(const auto_input &in)
     return out;
 }
 
+bool same_auto_inputs(const auto_input &a, const auto_input &b)
+{
+    return std::round(a.d * 1e6) == std::round(b.d * 1e6) && a.t_v == b.t_v
+        && catalog::tenths_of_mm(a.b) == catalog::tenths_of_mm(b.b) && a.razmeshenie == b.razmeshenie;
+}
+
 QString size_text(double thickness_m, double diameter_m, const QString &code)
 {
     if (diameter_m != 0)

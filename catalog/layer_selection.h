@@ -36,6 +36,10 @@ struct auto_choice
 // search; a layer that falls short of its thickness hands the rest to the next one, three layers at most.
 auto_choice choose_layers_auto(const auto_input &in);
 
+// True when two automatic passes choose from the same inputs: diameters to the micrometre, medium
+// temperatures exactly, thicknesses to the tenth of a millimetre, the same placement code.
+bool same_auto_inputs(const auto_input &a, const auto_input &b);
+
 // The one entry of a size box: "25x57 (P-57)" for a tube (diameter > 0), "25" for a sheet.
 QString size_text(double thickness_m, double diameter_m, const QString &code);
 
