@@ -29,6 +29,8 @@ struct MainWindowAccess
     static void set_tip_rascheta(MainWindow &w, const QString &kod) { w.tip_rascheta = kod; }
     static void set_ins_name(MainWindow &w, const QString &name) { w.ins_name = name; }
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
+    static double b_i_global(MainWindow &w) { return w.b_i_global; }
+    static double d_n_st_global(MainWindow &w) { return w.d_n_st_global; }
     static QString chislo_chasov_raboti(MainWindow &w) { return w.chislo_chasov_raboti; }
     static void calc_listener(MainWindow &w) { w.calc_listener(); }
     static void nptp(MainWindow &w, bool fl) { w.nptp(fl); }
@@ -123,6 +125,7 @@ private slots:
     void negative_flat_thickness_shows_zero();
     void exhausted_root_search_shows_over_300();
     void equal_temperatures_give_zero();
+    void hand_over_matches_shown_thickness();
     void method_reads_inputs_and_remembers_substance_temperature();
     void one_pass_per_input_change_data();
     void one_pass_per_input_change();
@@ -414,6 +417,48 @@ void tst_engine_pass::equal_temperatures_give_zero()
     QCOMPARE(tolshina(w), QStringLiteral("0"));
     QVERIFY(vidjet<QDoubleSpinBox>(w, "q_nptp")->value() > 0);
     QCOMPARE(label_q->text(), QStringLiteral("marker"));
+}
+
+void tst_engine_pass::hand_over_matches_shown_thickness()
+{
+    MainWindow w;
+    w.show();
+    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QComboBox *size = vidjet<QComboBox>(w, "cmbx_d_n_st");
+    size->setCurrentIndex(size->findText(QStringLiteral("50 (57)")));
+    QCOMPARE(A::d_n_st_global(w), 0.057);
+    QCOMPARE(A::b_i_global(w) * 1000, tolshina(w).toDouble());
+
+    // invalid diameter: nothing to insulate is handed over
+    size->setEditText(QStringLiteral("abc"));
+    QCOMPARE(tolshina(w), QString::fromUtf8(tekst_neverniye_dannye));
+    QCOMPARE(A::b_i_global(w), 0.0);
+    QCOMPARE(A::d_n_st_global(w), 0.0);
+    size->setEditText(QStringLiteral("-57"));
+    QCOMPARE(A::d_n_st_global(w), 0.0);
+
+    // exhausted search: beyond any thickness
+    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    size->setEditText(QStringLiteral("1"));
+    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(0);
+    QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
+    QVERIFY(std::isinf(A::b_i_global(w)) && A::b_i_global(w) > 0);
+
+    // above 300 mm: the large value itself
+    vybrat(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+    vidjet<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(1990);
+    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(45);
+    QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
+    QVERIFY(std::isfinite(A::b_i_global(w)) && A::b_i_global(w) > 0.3);
+    QCOMPARE(A::d_n_st_global(w), 1.99);
+
+    // negative flat thickness: 0
+    vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(90);
+    vidjet<QDoubleSpinBox>(w, "t_v_zptp")->setValue(21);
+    QCOMPARE(tolshina(w), QStringLiteral("0"));
+    QCOMPARE(A::b_i_global(w), 0.0);
+    QVERIFY(!std::signbit(A::b_i_global(w)));
 }
 
 void tst_engine_pass::method_reads_inputs_and_remembers_substance_temperature()
