@@ -14,6 +14,7 @@
 
 #include "mainwindow.h"
 #include "myradwidget.h"
+#include "calc/method_inputs.h"
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"
 
@@ -137,6 +138,8 @@ private slots:
     void mode_temperature_outdoors_data();
     void mode_temperature_outdoors();
     void orientation_and_hours_readers();
+    void reader_codes_data();
+    void reader_codes();
 };
 
 void tst_engine_pass::pass_without_method()
@@ -719,6 +722,38 @@ void tst_engine_pass::orientation_and_hours_readers()
     // a tank forces the vertical orientation on the method pages
     vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::raspolojenie_nptp(w), QStringLiteral("raspolojenie_truboprovoda_vertikalnoe"));
+}
+
+void tst_engine_pass::reader_codes_data()
+{
+    // check states of the radios of one row, in the order the readers test them
+    QTest::addColumn<bool>("r1");
+    QTest::addColumn<bool>("r2");
+    QTest::addColumn<bool>("r3");
+    QTest::addColumn<bool>("r4");
+    QTest::addColumn<QString>("veter");
+    QTest::addColumn<QString>("raspolojenie");  // from r1, r2
+    QTest::newRow("no data, horizontal") << true << false << false << false << net_svedeniy
+                                         << "raspolojenie_truboprovoda_gorizontalnoe";
+    QTest::newRow("5, vertical") << false << true << false << false << "5" << "raspolojenie_truboprovoda_vertikalnoe";
+    QTest::newRow("10") << false << false << true << false << "10" << "";
+    QTest::newRow("15") << false << false << false << true << "15" << "";
+    QTest::newRow("none checked") << false << false << false << false << "" << "";
+}
+
+void tst_engine_pass::reader_codes()
+{
+    QFETCH(bool, r1);
+    QFETCH(bool, r2);
+    QFETCH(bool, r3);
+    QFETCH(bool, r4);
+    QFETCH(QString, veter);
+    QFETCH(QString, raspolojenie);
+    QCOMPARE(kod_sk_vetra(r1, r2, r3, r4), veter);
+    QCOMPARE(kod_raspolojenija(r1, r2), raspolojenie);
+    QCOMPARE(kod_sk_vetra_neprimenimo(), neprimenimo);
+    QVERIFY(podpis_metoda(QString()).isEmpty());
+    QVERIFY(podpis_metoda(QStringLiteral("NPTP")).isEmpty());
 }
 
 QTEST_MAIN(tst_engine_pass)
