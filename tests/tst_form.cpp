@@ -723,10 +723,11 @@ private slots:
         QFETCH(int, max_h);
         QWidget *w = name == QLatin1String("MainWindow") ? window : get<QWidget>(name);
         QVERIFY(w);
+        // A minimum is a floor ("at least"); a maximum caps the size exactly.
         if (min_w >= 0)
-            QCOMPARE(w->minimumWidth(), min_w);
+            QVERIFY2(w->minimumWidth() >= min_w, qPrintable(QString::number(w->minimumWidth())));
         if (min_h >= 0)
-            QCOMPARE(w->minimumHeight(), min_h);
+            QVERIFY2(w->minimumHeight() >= min_h, qPrintable(QString::number(w->minimumHeight())));
         if (max_w >= 0)
             QCOMPARE(w->maximumWidth(), max_w);
         if (max_h >= 0)

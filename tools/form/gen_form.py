@@ -74,8 +74,8 @@ ALIGN_RIGHT_VCENTER = 'Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter'
 class Layout:
     """A layout element; items are added in order, grid items with their cell."""
 
-    def __init__(self, parent, cls, name, margins=None, spacing=6):
-        self.el = _sub(parent, 'layout', **{'class': cls, 'name': name})
+    def __init__(self, parent, cls, name, margins=None, spacing=6, **attrs):
+        self.el = _sub(parent, 'layout', **{'class': cls, 'name': name}, **attrs)
         if spacing is not None:
             prop(self.el, 'spacing', 'number', spacing)
         if margins is not None:
@@ -109,7 +109,7 @@ class Layout:
 # otherwise a value outside the default range 0..99.99 would be clamped on the way in.
 _PROP_ORDER = ['enabled', 'sizePolicy', 'minimumSize', 'maximumSize', 'font', 'focusPolicy', 'styleSheet',
                'frameShape', 'frameShadow', 'text', 'textFormat', 'pixmap', 'editable', 'maxVisibleItems',
-               'currentText', 'alignment', 'readOnly', 'openExternalLinks', 'checked', 'decimals', 'minimum',
+               'currentText', 'alignment', 'wordWrap', 'readOnly', 'openExternalLinks', 'checked', 'decimals', 'minimum',
                'maximum', 'singleStep', 'value', 'currentIndex']
 
 
@@ -124,7 +124,7 @@ def widget(parent, cls, name, **props):
             prop(w, key, 'string', v)
         elif key == 'styleSheet':
             prop(w, key, 'string_notr', v)
-        elif key in ('enabled', 'editable', 'readOnly', 'openExternalLinks', 'checked'):
+        elif key in ('enabled', 'editable', 'wordWrap', 'readOnly', 'openExternalLinks', 'checked'):
             prop(w, key, 'bool', v)
         elif key in ('minimum', 'maximum', 'singleStep', 'value'):
             prop(w, key, 'number' if cls == 'QSpinBox' else 'double', v)
@@ -165,6 +165,17 @@ def page(tabs, name, title):
 
 def label(lay, name, text='', cell=(), **props):
     return lay.widget('QLabel', name, cell, text=text, **props)
+
+
+def caption(lay, name, text, cell, **props):
+    """A row caption: it wraps rather than being cut when its column is narrow."""
+    return label(lay, name, text, cell, wordWrap=True, **props)
+
+
+def method_caption(lay, name, text, cell):
+    """A row caption of a method page: it takes the spare width first and keeps room for two lines of its
+    text beside the inputs, which never shrink below their own width."""
+    return caption(lay, name, text, cell, sizePolicy=('Expanding', 'Preferred'), minimumSize=(165, 0))
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -213,9 +224,9 @@ GROUPS = {
 }
 
 
-def radio_row(grid, code, kind, row, caption_name, caption, buttons, spacer_h):
+def radio_row(grid, code, kind, row, caption_name, caption_text, buttons, spacer_h):
     """Caption in column 0 and a row of radio buttons spanning columns 1-2, closed by a spacer."""
-    label(grid, caption_name, caption, (row, 0))
+    method_caption(grid, caption_name, caption_text, (row, 0))
     h = grid.layout('QHBoxLayout', 'horizontalLayout_%s_%s' % (kind, code), (row, 1, 1, 2))
     group = GROUPS.get((kind, code))
     for name, text, checked, min_w in buttons:
@@ -247,26 +258,28 @@ def row_raspolojenie(grid, code, row):
 
 
 def row_rejim(grid, code, row):
-    label(grid, 'lbl_rejim_raboti_' + code, REJIM_CAPTION, (row, 0))
+    method_caption(grid, 'lbl_rejim_raboti_' + code, REJIM_CAPTION, (row, 0))
     h = grid.layout('QHBoxLayout', 'horizontalLayout_rejim_raboti_' + code, (row, 1, 1, 2))
-    h.widget('QComboBox', 'cmbx_rejim_raboti_' + code, minimumSize=(225, 0), editable=True,
+    # Wide enough for its longest item with Arial-like fonts: an editable list that is too narrow scrolls its
+    # text and hides the first letters.
+    h.widget('QComboBox', 'cmbx_rejim_raboti_' + code, minimumSize=(250, 0), editable=True,
              _items=REJIM_ITEMS)
     h.spacer('horizontalSpacer_rejim_raboti_' + code, 'h', 40, 20)
 
 
 def row_t_v(grid, code, row, value):
-    label(grid, 'lbl_t_v_' + code, T_V_CAPTION, (row, 0))
+    method_caption(grid, 'lbl_t_v_' + code, T_V_CAPTION, (row, 0))
     dspin(grid, 't_v_' + code, (row, 1), -197, 105, 1, 1, value)
 
 
 def row_t_n(grid, code, row, hi=95, value=20):
-    label(grid, 'lbl_t_n_' + code, T_N_CAPTION, (row, 0))
+    method_caption(grid, 'lbl_t_n_' + code, T_N_CAPTION, (row, 0))
     dspin(grid, 't_n_' + code, (row, 1), -197, hi, 1, 1, value)
     check_sp(grid, 'chb_sp_t_n_' + code, (row, 2))
 
 
 def row_alpha_n(grid, code, row):
-    label(grid, 'lbl_alpha_n_' + code, ALPHA_N_CAPTION, (row, 0))
+    method_caption(grid, 'lbl_alpha_n_' + code, ALPHA_N_CAPTION, (row, 0))
     ispin(grid, 'alpha_n_' + code, (row, 1), 1, 100, 1, 26)
     check_sp(grid, 'chb_sp_alpha_n_' + code, (row, 2))
 
@@ -285,7 +298,8 @@ def method_page(tabs, code, heading_top, fill_rows):
     v = Layout(p, 'QVBoxLayout', 'verticalLayout_' + code, margins=(11, 11, 11, 11))
     label(v, 'lbl_ishodnie_dannie_' + code, 'Исходные данные', font=FONT_HEADING,
           alignment=ALIGN_TOP_CENTER if heading_top else ALIGN_CENTER)
-    grid = v.layout('QGridLayout', 'gridLayout_' + code)
+    # Spare width goes to the captions, so that they wrap only when the window is narrow.
+    grid = v.layout('QGridLayout', 'gridLayout_' + code, columnstretch='1,0,0')
     fill_rows(grid)
     v.spacer('verticalSpacer_' + code, 'v', 20, 40)
 
@@ -297,7 +311,7 @@ def rows_nptp(g):
     row_t_n(g, c, 2)
     row_sk_vetra(g, c, 4)
     row_alpha_n(g, c, 5)
-    label(g, 'label_q_nptp', Q_CAPTION, (6, 0))
+    method_caption(g, 'label_q_nptp', Q_CAPTION, (6, 0))
     dspin(g, 'q_nptp', (6, 1), 0, 900, 2, 0.1, 0, enabled=False)
     # The operating-hours group is created before the orientation group.
     radio_row(g, c, 'chislo_chasov', 8, 'lbl_chislo_chasov_raboti_nptp', 'Время работы, ч', [
@@ -315,7 +329,7 @@ def rows_zptp(g):
     row_t_n(g, c, 2)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
-    label(g, 'label_q_zptp', Q_CAPTION, (5, 0))
+    method_caption(g, 'label_q_zptp', Q_CAPTION, (5, 0))
     dspin(g, 'q_zptp', (5, 1), 0, 900, 2, 0.1, 15.2)
     row_raspolojenie(g, c, 6)
     row_rejim(g, c, 7)
@@ -327,7 +341,7 @@ def rows_pkvvp(g):
     row_t_v(g, c, 1, 5)
     row_t_n(g, c, 2)
     row_alpha_n(g, c, 3)
-    label(g, 'lbl_fi_pkvvp', 'Влажность окружающей среды, %', (4, 0))
+    method_caption(g, 'lbl_fi_pkvvp', 'Влажность окружающей среды, %', (4, 0))
     dspin(g, 'fi_pkvvp', (4, 1), 1, 99, 0, 1, 75)
     row_raspolojenie(g, c, 5)
 
@@ -339,7 +353,7 @@ def rows_ztnp(g):
     row_t_n(g, c, 2)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
-    label(g, 'lbl_t_p_ztnp', 'Температура на пов-ти изоляции, °С', (5, 0))
+    method_caption(g, 'lbl_t_p_ztnp', 'Температура на пов-ти изоляции, °С', (5, 0))
     dspin(g, 't_p_ztnp', (5, 1), 0, 95, 1, 0.1, 30)
     check_sp(g, 'chb_sp_t_p_ztnp', (5, 2))
     row_raspolojenie(g, c, 6)
@@ -349,16 +363,16 @@ def rows_ztnp(g):
 def rows_zsptv(g):
     c = 'zsptv'
     row_column_heads(g, c, 'lbl_vnachale_zsptv', 'В начале', 'lbl_vkonce_zsptv', 'В конце')
-    label(g, 'lbl_t_v_zsptv', T_V_CAPTION, (1, 0))
+    method_caption(g, 'lbl_t_v_zsptv', T_V_CAPTION, (1, 0))
     dspin(g, 't_v_vnachale_zsptv', (1, 1), -197, 105, 1, 1, 80)
     dspin(g, 't_v_vkonce_zsptv', (1, 2), -197, 105, 1, 1, 75)
     row_t_n(g, c, 2, hi=105)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
     row_raspolojenie(g, c, 5)
-    label(g, 'lbl_g_zsptv', 'Расход теплоносителя, кг/ч', (6, 0))
+    method_caption(g, 'lbl_g_zsptv', 'Расход теплоносителя, кг/ч', (6, 0))
     dspin(g, 'g_zsptv', (6, 1), 0.1, 1000000, 1, 0.1, 500)
-    label(g, 'lbl_cp_zsptv', CP_CAPTION, (7, 0))
+    method_caption(g, 'lbl_cp_zsptv', CP_CAPTION, (7, 0))
     dspin(g, 'cp_zsptv', (7, 1), 0.1, 500, 3, 0.001, 4.182)
     row_rejim(g, c, 8)
 
@@ -370,11 +384,11 @@ def rows_zvpdvtz(g):
     row_t_n(g, c, 2, value=-25)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
-    label(g, 'lbl_kolvo_lda_zvpdvtz', 'Количество льда, %', (5, 0))
+    method_caption(g, 'lbl_kolvo_lda_zvpdvtz', 'Количество льда, %', (5, 0))
     ispin(g, 'kolvo_lda_zvpdvtz', (5, 1), 0, 100, 1, 25)
-    label(g, 'lbl_z_zvpdvtz', 'Время приостановки жидкости, ч', (6, 0))
+    method_caption(g, 'lbl_z_zvpdvtz', 'Время приостановки жидкости, ч', (6, 0))
     dspin(g, 'z_zvpdvtz', (6, 1), 0, 100000, 1, 0.1, 12)
-    label(g, 'lbl_cp_zvpdvtz', CP_CAPTION, (7, 0))
+    method_caption(g, 'lbl_cp_zvpdvtz', CP_CAPTION, (7, 0))
     dspin(g, 'cp_zvpdvtz', (7, 1), 0.1, 500, 3, 0.001, 4.182)
     row_rejim(g, c, 8)
 
@@ -382,17 +396,17 @@ def rows_zvpdvtz(g):
 def rows_zvonve(g):
     c = 'zvonve'
     row_column_heads(g, c, 'lbl_nachalnaya_zvonve', 'Начальная', 'lbl_konechnaya_zvonve', 'Конечная')
-    label(g, 'lbl_t_v_zvonve', T_V_CAPTION, (1, 0))
+    method_caption(g, 'lbl_t_v_zvonve', T_V_CAPTION, (1, 0))
     dspin(g, 't_v_nachalnaya_zvonve', (1, 1), -197, 105, 1, 1, 80, minimumSize=(75, 0))
     dspin(g, 't_v_konechnaya_zvonve', (1, 2), -197, 105, 1, 1, 75)
     row_t_n(g, c, 2)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
-    label(g, 'lbl_z_e_zvonve', 'Заполнение резервуара, %', (5, 0))
+    method_caption(g, 'lbl_z_e_zvonve', 'Заполнение резервуара, %', (5, 0))
     dspin(g, 'z_e_zvonve', (5, 1), 1, 100, 1, 1, 90)
-    label(g, 'lbl_z_zvonve', 'Заданное время хранения вещества, ч', (6, 0))
+    method_caption(g, 'lbl_z_zvonve', 'Заданное время хранения вещества, ч', (6, 0))
     dspin(g, 'z_zvonve', (6, 1), 0.1, 1000000, 1, 0.1, 24)
-    label(g, 'lbl_cp_zvonve', CP_CAPTION, (7, 0))
+    method_caption(g, 'lbl_cp_zvonve', CP_CAPTION, (7, 0))
     dspin(g, 'cp_zvonve', (7, 1), 0.1, 500, 3, 0.001, 4.182)
     row_rejim(g, c, 8)
 
@@ -410,11 +424,11 @@ def rows_pkvvpo(g):
     row_t_n(g, c, 2)
     row_sk_vetra(g, c, 3)
     row_alpha_n(g, c, 4)
-    label(g, 'lbl_fi_pkvvpo', 'Влажность вещества, %', (5, 0))
+    method_caption(g, 'lbl_fi_pkvvpo', 'Влажность вещества, %', (5, 0))
     dspin(g, 'fi_pkvvpo', (5, 1), 0, 100, 0, 1, 75)
-    label(g, 'lbl_w_potoka_pkvvpo', 'Скорость потока, м/с', (6, 0))
+    method_caption(g, 'lbl_w_potoka_pkvvpo', 'Скорость потока, м/с', (6, 0))
     dspin(g, 'w_potoka_pkvvpo', (6, 1), 1, 1000000, 1, 0.1, 5)
-    label(g, 'lbl_alpha_vnutr_pkvvpo', 'К-т теплоотдачи внутр., Вт/(м<sup>2</sup><sub>*</sub>°С)', (7, 0))
+    method_caption(g, 'lbl_alpha_vnutr_pkvvpo', 'К-т теплоотдачи внутр., Вт/(м<sup>2</sup><sub>*</sub>°С)', (7, 0))
     dspin(g, 'alpha_vnutr_pkvvpo', (7, 1), 0, ALPHA_VNUTR_MAX, 1, 1, 0, enabled=False)
     row_rejim(g, c, 8)
 
@@ -568,18 +582,18 @@ def results_page(tabs):
           font=FONT_7, alignment=ALIGN_RIGHT_VCENTER)
     dspin(g, 'kt_zapasa_akses', (2, 4), 1, 100, 2, 0.05, 1)
     quantity = {'alignment': ALIGN_RIGHT_VCENTER, 'readOnly': True}
-    label(g, 'lbl_rashod_kley', 'Расход клея', (3, 0))
+    caption(g, 'lbl_rashod_kley', 'Расход клея', (3, 0))
     g.widget('QCheckBox', 'chb_kley_ploshad', (3, 1), text='по площади')
     g.widget('QCheckBox', 'chb_kley_prod', (3, 2), text='прод. швы', checked=True)
     g.widget('QCheckBox', 'chb_kley_poper', (3, 3), text='попер. швы', checked=True)
     g.widget('QLineEdit', 'rashod_kley', (3, 4), minimumSize=(75, 0), maximumSize=(75, QWIDGETSIZE_MAX),
              text='2,26 л', **quantity)
-    label(g, 'lbl_rashod_lenta', 'Расход ленты на наружном слое', (4, 0, 1, 2))
+    caption(g, 'lbl_rashod_lenta', 'Расход ленты на наружном слое', (4, 0, 1, 2))
     g.widget('QCheckBox', 'chb_lenta_prod', (4, 2), text='прод. швы', checked=True)
     g.widget('QCheckBox', 'chb_lenta_poper', (4, 3), text='попер. швы', checked=True)
     g.widget('QLineEdit', 'rashod_lenta', (4, 4), minimumSize=(75, 0), maximumSize=(75, QWIDGETSIZE_MAX),
              text='148 м', **quantity)
-    label(g, 'lbl_klipsi', 'Клипсы', (5, 0))
+    caption(g, 'lbl_klipsi', 'Клипсы', (5, 0))
     g.widget('QCheckBox', 'chb_klipsi_ispolzovat', (5, 1), text='использовать', checked=True)
     g.widget('QLineEdit', 'rashod_klipsi', (5, 4), maximumSize=(75, QWIDGETSIZE_MAX), text='500 шт', **quantity)
 
