@@ -1,0 +1,693 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "mainwindow.h"
+#include "myradwidget.h"
+#include "report/report_messages.h"
+#include "report/report_tables.h"
+#include "report/word_automation.h"
+#include "report_docx_reader.h"
+
+// The report: its texts and rows as plain functions, and "Сохранить в Word" pressed in the window with the
+// written document read back.
+
+struct MainWindowAccess
+{
+    static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
+    static QString title(MainWindow &w) { return w.tip_rascheta_text_name; }
+    static QString sk_vetra(MainWindow &w) { return w.sk_vetra; }
+    static const ins_structure &layer(MainWindow &w, int k)
+    {
+        return k == 0 ? w.ins_vnutrenniy_sloy_global : k == 1 ? w.ins_sredniy_sloy_global : w.ins_narujniy_sloy_global;
+    }
+    static QString mu(MainWindow &w, const QString &name) { return w.poisk_mu_faktor(name); }
+};
+using A = MainWindowAccess;
+
+Q_DECLARE_METATYPE(otchet_rezultati)
+
+namespace {
+
+template <typename T> T *widget(MainWindow &w, const char *name)
+{
+    T *v = w.findChild<T *>(QLatin1String(name));
+    if (!v)
+        qFatal("no widget %s", name);
+    return v;
+}
+
+void click_tile(MainWindow &w, const QString &name)
+{
+    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
+    QVERIFY2(tile, qPrintable(name));
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
+// Number text as the word processor prints a floating-point value.
+QString word_number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QStringList debug_lines;
+QtMessageHandler previous_handler = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg)
+        debug_lines << message;
+    else if (previous_handler)
+        previous_handler(type, context, message);
+}
+
+ins_structure sloy(const char *name, const char *kod, const char *mm)
+{
+    ins_structure s;
+    s.ins_name = QString::fromUtf8(name);
+    s.ins_tiporazmer = QString::fromUtf8(kod);
+    s.ins_tiporazmer_v_mm = QString::fromUtf8(mm);
+    return s;
+}
+
+otchet_rezultati rezultati_primer()
+{
+    otchet_rezultati v;
+    v.tolshina_text = QStringLiteral("23.1");
+    v.sloi[0] = sloy("Corvana R1", "P-57", "25x57");
+    v.mu_faktor[0] = mu_faktor(v.sloi[0].ins_name);
+    v.rashod_sloev[0] = QStringLiteral("100 м.п.");
+    v.pokritie_text = QStringLiteral("Рекомендуется защитное покрытие");
+    v.rashod_pokritija = QStringLiteral("33.7 м2");
+    v.rashod_kley = QStringLiteral("1.6 л");
+    v.rashod_lenta = QStringLiteral("117 м");
+    v.rashod_klipsi = QStringLiteral("700 шт.");
+    return v;
+}
+
+// "row:cell|cell|cell" per written row, '*' after a merged row's number and '!' for bold.
+QStringList opisanie(const QVector<stroka_rezultatov> &stroki)
+{
+    QStringList l;
+    for (const stroka_rezultatov &s : stroki) {
+        QStringList cells;
+        for (const QVariant &v : s.yacheyki)
+            cells << (v.userType() == QMetaType::Double ? QStringLiteral("#") + QString::number(v.toDouble()) : v.toString());
+        l << QString::number(s.nomer) + (s.obedinit ? QStringLiteral("*") : QString()) + (s.jirniy ? QStringLiteral("!") : QString())
+                 + QStringLiteral(":") + cells.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
+// Labels of the input rows by row number of the full list; 4 and 7 and 10 depend on the inputs.
+const QMap<int, QString> &podpisi_strok()
+{
+    static const QMap<int, QString> m = {
+        {1, QStringLiteral("Расположение объекта")},
+        {2, QStringLiteral("Тип объекта")},
+        {3, QStringLiteral("Местоположение объекта")},
+        {5, QStringLiteral("Температура теплоносителя конечная, С")},
+        {6, QStringLiteral("Температура окружающей среды, С")},
+        {8, QStringLiteral("Скорость ветра, м/с")},
+        {9, QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)")},
+        {11, QStringLiteral("Влажность окружающей среды, %")},
+        {12, QStringLiteral("Влажность вещества, %")},
+        {13, QStringLiteral("Температура на поверхности изоляции, °С")},
+        {14, QStringLiteral("Расположение трубопровода")},
+        {15, QStringLiteral("Время работы, ч")},
+        {16, QStringLiteral("Расход теплоносителя, кг/ч")},
+        {17, QStringLiteral("Количество льда, %")},
+        {18, QStringLiteral("Время приостановки жидкости, ч")},
+        {19, QStringLiteral("Заполнение резервуара, %")},
+        {20, QStringLiteral("Заданное время хранения вещества, ч")},
+        {21, QStringLiteral("Теплоемкость теплоносителя, кДж/(кг * °С)")},
+        {22, QStringLiteral("Скорость потока, м/с")},
+        {23, QStringLiteral("Коэффициент теплоотдачи внутр., Вт/(м2 * °С)")},
+        {24, QStringLiteral("Режим работы")},
+    };
+    return m;
+}
+
+} // namespace
+
+class tst_report : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir papka;
+    QStringList soobsheniya;
+    QList<QUrl> otkritie;
+
+    // Presses the report button; returns the document written by this press (empty when none).
+    QString press(MainWindow &w)
+    {
+        const QStringList before = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+        const QStringList after = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        for (const QString &f : after)
+            if (!before.contains(f))
+                return papka.filePath(f);
+        return QString();
+    }
+
+    // Object, an offered placement and the method; then, when asked, another placement tile, which keeps
+    // the method chosen before.
+    bool choose(MainWindow &w, const QString &object, const QString &placement, const QString &method,
+                const QString &then_placement = QString())
+    {
+        click_tile(w, QStringLiteral("rw_tip_objecta_") + object);
+        click_tile(w, QStringLiteral("rw_razmeshenie_objecta_") + placement);
+        click_tile(w, QStringLiteral("rw_tip_rascheta_") + method);
+        if (!then_placement.isEmpty())
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_") + then_placement);
+        return A::tip_rascheta(w) == method;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(papka.isValid());
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+        ustanovit_pokaz_soobsheniy([this](const QString &text) { soobsheniya << text; });
+        previous_handler = qInstallMessageHandler(collect);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(previous_handler);
+        ustanovit_pokaz_soobsheniy(nullptr);
+        word_object::ustanovit_otkrivatel(nullptr);
+        word_object::ustanovit_papku_dokumentov(QString());
+    }
+
+    void init()
+    {
+        soobsheniya.clear();
+        otkritie.clear();
+        debug_lines.clear();
+    }
+
+    // ---- texts and rows as plain functions ----
+
+    void title_by_method_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("nptp") << "nptp" << QStringLiteral("По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1");
+        QTest::newRow("zptp") << "zptp" << QStringLiteral("По заданной плотности теплового потока. СП 61.13330.2012 - п. 6.2");
+        QTest::newRow("pkvvp") << "pkvvp" << QStringLiteral("Для предотвращения конденсации влаги из воздуха на ее поверхности. СП 61.13330.2012 - п. 6.8");
+        QTest::newRow("ztnp") << "ztnp" << QStringLiteral("По заданной температуре наружной поверхности. СП 61.13330.2012 - п. 6.7");
+        QTest::newRow("zsptv") << "zsptv" << QStringLiteral("По заданному снижению (повышению) температуры вещества, транспортируемого трубопроводами. СП 61.13330.2012 - п. 6.4");
+        QTest::newRow("zvpdvtz") << "zvpdvtz" << QStringLiteral("По заданному времени приостановки движения жидкого вещества в трубопроводе в целях предотвращения его замерзания или увеличения вязкости. СП 61.13330.2012 - п. 6.6");
+        QTest::newRow("zvonve") << "zvonve" << QStringLiteral("По заданной величине охлаждения (нагревания) вещества, сохраняемого в емкостях. СП 61.13330.2012 - п. 6.3");
+        QTest::newRow("pkvvpo") << "pkvvpo" << QStringLiteral("Расчет толщины тепловой изоляции для предотвращения конденсации влаги на внутренних поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные пары. СНиП 2.04.14-88");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("unknown") << "NPTP" << "";
+    }
+
+    void title_by_method()
+    {
+        QFETCH(QString, kod);
+        QTEST(zagolovok_otcheta(kod), "title");
+    }
+
+    void diffusion_resistance_texts_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("mu");
+        const char *const rows[][2] = {
+            {"Corvana R1", "4500"},    {"Corvana R2", "9000"}, {"Corvana R3", "4000"},    {"Corvana R4", "10000"},
+            {"Corvana R5", "9000"},    {"Corvana L1", "4500"}, {"Corvana L1/SA", "4500"}, {"Corvana L4", "5000"},
+            {"Corvana L4 SA", "5000"}, {"Corvana L3", "4000"}, {"Corvana L3 SA", "4000"}, {"Corvana L3 VSA", "9000"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString(QChar(0x2A7E)) + QLatin1Char(' ') + QLatin1String(r[1]);
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("case differs") << "corvana r1" << QString();
+        QTest::newRow("typed by the user") << "Corvana R1 " << QString();
+    }
+
+    void diffusion_resistance_texts()
+    {
+        QFETCH(QString, line);
+        QTEST(mu_faktor(line), "mu");
+        MainWindow w;
+        QTEST(A::mu(w, line), "mu");
+    }
+
+    void size_row_texts_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("steel pipe") << "truboprovod" << QStringLiteral("Сталь")
+                                    << QStringLiteral("Сталь, диаметр: 50 (57) мм, длина: 100 м");
+        QTest::newRow("copper in inches") << "truboprovod" << QStringLiteral("Медь (дюйм)")
+                                          << QStringLiteral("Медь (дюйм), диаметр: 50 (57) дюйма, длина: 100 м");
+        QTest::newRow("rectangular duct") << "vozduhovod_pramougolniy" << QString()
+                                          << QStringLiteral("высота:600 мм, ширина: 400 мм, длина: 100 м");
+        QTest::newRow("round duct") << "vozduhovod_krugliy" << QString() << QStringLiteral("диаметр:600 мм , длина: 100 м");
+        QTest::newRow("tank") << "rezervuar" << QString() << QStringLiteral("высота:3 м, диаметр: 5 м");
+        QTest::newRow("none") << "" << QString() << QString();
+    }
+
+    void size_row_texts()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, material);
+        otchet_razmeri r;
+        r.tip_objecta = tip;
+        r.material = material;
+        r.d_n_st = QStringLiteral("50 (57)");
+        r.l_truboprovoda = 100;
+        r.h_vozduhovod_pramougolniy = 600;
+        r.b_vozduhovod_pramougolniy = 400;
+        r.l_vozduhovod_pramougolniy = 100;
+        r.d_vozduhovod_krugliy = 600;
+        r.l_vozduhovod_krugliy = 100;
+        r.h_rezervuar = 3;
+        r.d_rezervuar = 5;
+        QTEST(tekst_razmera(r), "text");
+    }
+
+    void placement_and_type_texts()
+    {
+        QCOMPARE(tekst_raspolojeniya(QStringLiteral("na_ulice")), QStringLiteral("На улице"));
+        QCOMPARE(tekst_raspolojeniya(QStringLiteral("v_pomeshenii")), QStringLiteral("В помещении"));
+        QCOMPARE(tekst_raspolojeniya(QStringLiteral("v_tonnele")), QStringLiteral("В тоннеле"));
+        QCOMPARE(tekst_raspolojeniya(QStringLiteral("v_kanale")), QStringLiteral("В канале"));
+        QCOMPARE(tekst_raspolojeniya(QString()), QString());
+        QCOMPARE(tekst_tipa_obekta(QStringLiteral("truboprovod")), QStringLiteral("Трубопровод"));
+        QCOMPARE(tekst_tipa_obekta(QStringLiteral("vozduhovod_pramougolniy")), QStringLiteral("Воздуховод"));
+        QCOMPARE(tekst_tipa_obekta(QStringLiteral("vozduhovod_krugliy")), QStringLiteral("Воздуховод"));
+        QCOMPARE(tekst_tipa_obekta(QStringLiteral("rezervuar")), QStringLiteral("Резервуар"));
+        QCOMPARE(tekst_tipa_obekta(QStringLiteral("x")), QString());
+    }
+
+    void glue_and_tape_descriptions()
+    {
+        QCOMPARE(tekst_kleya(false, true, true), QStringLiteral("продольные швы, поперечные швы"));
+        QCOMPARE(tekst_kleya(true, true, true), QStringLiteral("по площади, продольные швы, поперечные швы"));
+        QCOMPARE(tekst_kleya(false, false, true), QStringLiteral("поперечные швы"));
+        QCOMPARE(tekst_kleya(false, false, false), QStringLiteral("не предусмотрено"));
+        QCOMPARE(tekst_lenti(true, true), QStringLiteral("продольные швы, поперечные швы"));
+        QCOMPARE(tekst_lenti(false, false), QString());
+        QCOMPARE(tekst_sloya(sloy("Corvana R4", "P-57", "25x57"), mu_faktor(QStringLiteral("Corvana R4"))),
+                 QStringLiteral("Corvana R4 P-57 (25x57 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 10000"));
+        QCOMPARE(tekst_sloya(sloy("Своя марка", "13", "13"), QString()),
+                 QStringLiteral("Своя марка 13 (13 мм)\nК-т сопротивления диффузии водяного пара μ "));
+    }
+
+    void results_rows_data()
+    {
+        QTest::addColumn<otchet_rezultati>("v");
+        QTest::addColumn<int>("kolvo");
+        QTest::addColumn<QStringList>("stroki");
+
+        const QString sloy1 = QStringLiteral("Corvana R1 P-57 (25x57 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 4500");
+        const QStringList hvost = {
+            QStringLiteral("Клей Corvana|Склеивание: продольные швы, поперечные швы|1.6 л"),
+            QStringLiteral("Лента Corvana|Склеивание: продольные швы, поперечные швы|117 м"),
+            QStringLiteral("Клипсы|Использовать|700 шт."),
+        };
+        otchet_rezultati v = rezultati_primer();
+        QTest::newRow("one layer and a cover: 11 rows")
+            << v << 11
+            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
+                           QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
+                           QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
+                           QStringLiteral("6:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
+                           QStringLiteral("8*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
+                           QStringLiteral("9:") + hvost[0], QStringLiteral("10:") + hvost[1], QStringLiteral("11:") + hvost[2]};
+
+        v = rezultati_primer();
+        v.sloi[0].clear();
+        v.pokritie_text.clear();
+        v.tolshina_text = QStringLiteral(">300, расчет невозможен");
+        v.kt_zapasa_ti_pokr = 1.25;
+        v.kt_zapasa_akses = 1.5;
+        QTest::newRow("no layer, empty cover text: 9 rows")
+            << v << 9
+            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен мм"),
+                           QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1.25"),
+                           QStringLiteral("6*:Коэффициент запаса на расход аксессуаров для монтажа|#1.5"),
+                           QStringLiteral("7:") + hvost[0], QStringLiteral("8:") + hvost[1], QStringLiteral("9:") + hvost[2]};
+
+        v = rezultati_primer();
+        v.sloi[1] = sloy("Corvana L3", "13", "13");
+        v.sloi[2] = sloy("Corvana L3 VSA", "10", "10");
+        v.rashod_sloev[1] = QStringLiteral("4.2 м2");
+        v.rashod_sloev[2] = QStringLiteral("4.9 м2");
+        v.mu_faktor[1] = mu_faktor(v.sloi[1].ins_name);
+        v.mu_faktor[2] = mu_faktor(v.sloi[2].ins_name);
+        QStringList tri = {
+            QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
+            QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
+            QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
+            QStringLiteral("5:Средний слой|Corvana L3 13 (13 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 4000|4.2 м2"),
+            QStringLiteral("6:Наружний слой|Corvana L3 VSA 10 (10 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 9000|4.9 м2"),
+            QStringLiteral("8:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
+            QStringLiteral("10*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
+            QStringLiteral("11:") + hvost[0], QStringLiteral("12:") + hvost[1], QStringLiteral("13:") + hvost[2]};
+        QTest::newRow("three layers and a cover: 13 rows") << v << 13 << tri;
+
+        v.sloi[0].clear();
+        tri = QStringList{
+            QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
+            QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
+            QStringLiteral("4:Средний слой|Corvana L3 13 (13 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 4000|4.2 м2"),
+            QStringLiteral("5:Наружний слой|Corvana L3 VSA 10 (10 мм)\nК-т сопротивления диффузии водяного пара μ ⩾ 9000|4.9 м2"),
+            QStringLiteral("7:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
+            QStringLiteral("9*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
+            QStringLiteral("10:") + hvost[0], QStringLiteral("11:") + hvost[1], QStringLiteral("12:") + hvost[2]};
+        QTest::newRow("middle and outer only: rows 4 and 5") << v << 12 << tri;
+
+        v = rezultati_primer();
+        v.rashod_kley.clear();
+        v.klipsi_ispolzovat = false;
+        v.kley_ploshad = true;
+        v.lenta_prod = v.lenta_poper = false;
+        QTest::newRow("empty glue text: tape and clips move up, last row stays empty")
+            << v << 11
+            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
+                           QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
+                           QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
+                           QStringLiteral("6:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
+                           QStringLiteral("8*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
+                           QStringLiteral("9:Лента Corvana|Склеивание: |117 м"),
+                           QStringLiteral("10:Клипсы|Не использовать|700 шт.")};
+    }
+
+    void results_rows()
+    {
+        QFETCH(otchet_rezultati, v);
+        QTEST(kolvo_strok_rezultatov(v), "kolvo");
+        QTEST(opisanie(stroki_rezultatov(v)), "stroki");
+    }
+
+    // ---- through the window ----
+
+    // The input-data table of every method, indoors and outdoors, against the rows each method writes.
+    void input_table_by_method_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("offered");     // placement where the method tile is offered
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("placement");   // placement of the report
+        QTest::addColumn<QList<int>>("rows");     // row numbers of the full list, in order
+
+        const QList<int> nptp = {1, 2, 3, 4, 6, 7, 8, 9, 10, 14, 15};
+        const QList<int> zptp = {1, 2, 3, 4, 6, 7, 8, 9, 10, 14};
+        const QList<int> pkvvp = {1, 2, 3, 4, 6, 7, 9, 11, 14};
+        const QList<int> ztnp = {1, 2, 3, 4, 6, 7, 8, 9, 13, 14};
+        const QList<int> zsptv = {1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 21};
+        const QList<int> zvpdvtz = {1, 2, 3, 4, 6, 7, 8, 9, 17, 18, 21};
+        const QList<int> zvonve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20, 21};
+        const QList<int> pkvvpo = {1, 2, 3, 4, 6, 7, 8, 9, 12, 22, 23};
+        auto out = [](QList<int> r) {
+            r << 24;
+            return r;
+        };
+        const QString in = QStringLiteral("v_pomeshenii"), ul = QStringLiteral("na_ulice");
+        QTest::newRow("nptp indoors") << "truboprovod" << in << "nptp" << in << nptp;
+        QTest::newRow("nptp outdoors") << "truboprovod" << ul << "nptp" << ul << out(nptp);
+        QTest::newRow("zptp indoors") << "truboprovod" << in << "zptp" << in << zptp;
+        QTest::newRow("zptp outdoors") << "truboprovod" << ul << "zptp" << ul << out(zptp);
+        QTest::newRow("pkvvp indoors") << "truboprovod" << in << "pkvvp" << in << pkvvp;
+        QTest::newRow("pkvvp outdoors") << "truboprovod" << in << "pkvvp" << ul << pkvvp;
+        QTest::newRow("ztnp indoors") << "truboprovod" << in << "ztnp" << in << ztnp;
+        QTest::newRow("ztnp outdoors") << "truboprovod" << ul << "ztnp" << ul << out(ztnp);
+        QTest::newRow("zsptv indoors") << "truboprovod" << in << "zsptv" << in << zsptv;
+        QTest::newRow("zsptv outdoors") << "truboprovod" << ul << "zsptv" << ul << out(zsptv);
+        QTest::newRow("zvpdvtz indoors") << "truboprovod" << ul << "zvpdvtz" << in << zvpdvtz;
+        QTest::newRow("zvpdvtz outdoors") << "truboprovod" << ul << "zvpdvtz" << ul << out(zvpdvtz);
+        QTest::newRow("zvonve indoors") << "rezervuar" << in << "zvonve" << in << zvonve;
+        QTest::newRow("zvonve outdoors") << "rezervuar" << ul << "zvonve" << ul << out(zvonve);
+        QTest::newRow("pkvvpo indoors") << "truboprovod" << in << "pkvvpo" << in << pkvvpo;
+        QTest::newRow("pkvvpo outdoors") << "truboprovod" << ul << "pkvvpo" << ul << out(pkvvpo);
+    }
+
+    void input_table_by_method()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, offered);
+        QFETCH(QString, method);
+        QFETCH(QString, placement);
+        QFETCH(QList<int>, rows);
+        MainWindow w;
+        QVERIFY(choose(w, object, offered, method, placement == offered ? QString() : placement));
+        const QString path = press(w);
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QVERIFY(soobsheniya.isEmpty());
+        QCOMPARE(A::title(w), zagolovok_otcheta(method));
+
+        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        QVERIFY(b.ok);
+        const int ti = b.table_index(0);
+        QVERIFY(ti >= 0);
+        const auto &t = b.blocks.at(ti).rows;
+        QCOMPARE(t.size(), rows.size());   // the table has exactly the rows written
+        const bool end_temperature = rows.contains(5);
+        for (int i = 0; i < rows.size(); ++i) {
+            const int n = rows.at(i);
+            QString label = podpisi_strok().value(n);
+            if (n == 4)
+                label = end_temperature ? QStringLiteral("Температура теплоносителя начальная, С")
+                                        : QStringLiteral("Температура теплоносителя, С");
+            if (n == 7)
+                label = tekst_tipa_obekta(object);
+            if (n == 10)
+                label = widget<QLabel>(w, qPrintable(QStringLiteral("label_q_") + method))->text();
+            QCOMPARE(t.at(i).size(), 2);
+            QCOMPARE(t.at(i).at(0).text(), label);
+            QCOMPARE(t.at(i).at(0).fill, QString());
+            QCOMPARE(t.at(i).at(1).fill, i % 2 == 0 ? QStringLiteral("CCCCCC") : QString());
+        }
+        // Values of the rows every report has, and the origin texts.
+        QCOMPARE(t.at(0).at(1).text(), tekst_raspolojeniya(placement));
+        QCOMPARE(t.at(1).at(1).text(), tekst_tipa_obekta(object));
+        QCOMPARE(t.at(2).at(1).text(), widget<QLineEdit>(w, "lned_mestopolojenie_obekta")->text());
+        const int t_n_row = rows.indexOf(6);
+        const auto *t_n = widget<QDoubleSpinBox>(w, qPrintable(QStringLiteral("t_n_") + method));
+        const bool po_sp = widget<QAbstractButton>(w, qPrintable(QStringLiteral("chb_sp_t_n_") + method))->isChecked();
+        QCOMPARE(t.at(t_n_row).at(1).text(), QString::number(t_n->value()) + QStringLiteral(" по ")
+                                                 + (po_sp ? QStringLiteral("СП 131.13330.2020") : QStringLiteral("ТЗ")));
+        if (rows.contains(8))
+            QCOMPARE(t.at(rows.indexOf(8)).at(1).text(), A::sk_vetra(w));
+        if (rows.contains(24))
+            QCOMPARE(t.last().at(1).text(), widget<QComboBox>(w, qPrintable(QStringLiteral("cmbx_rejim_raboti_") + method))->currentText());
+    }
+
+    // One whole report of a steel pipe indoors by the normative heat flux, every cell checked.
+    void golden_report()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        const QString path = press(w);
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+        const QMap<QString, QByteArray> files = docx_test::unzip(path);
+        const docx_test::body b = docx_test::read_body(files.value(QStringLiteral("word/document.xml")));
+        QVERIFY(b.ok);
+
+        const QString date = QStringLiteral("Расчет произведен ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QStringList texts = b.paragraph_texts();
+        const QStringList expected_texts = {
+            QStringLiteral("Название проекта"), QString(),
+            QStringLiteral("По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1"),
+            QString(), QString(), QString(), QString(), QStringLiteral("Исходные данные"), QString(),
+            QStringLiteral("[table]"), QString(), QString(), QStringLiteral("Результаты"), QString(),
+            QStringLiteral("[table]"), QString(), date};
+        QCOMPARE(texts, expected_texts);
+        QVERIFY(b.blocks.at(2).p.bold);
+        QCOMPARE(b.blocks.at(2).p.color, QStringLiteral("FFFFFF"));
+        QVERIFY(b.blocks.at(7).p.bold);
+
+        const auto &t1 = b.blocks.at(9).rows;
+        const QString alpha = QString::number(widget<QSpinBox>(w, "alpha_n_nptp")->value());
+        const QStringList expected1 = {
+            QStringLiteral("Расположение объекта=В помещении"),
+            QStringLiteral("Тип объекта=Трубопровод"),
+            QStringLiteral("Местоположение объекта=Не применимо"),
+            QStringLiteral("Температура теплоносителя, С=90"),
+            QStringLiteral("Температура окружающей среды, С=20 по СП 131.13330.2020"),
+            QStringLiteral("Трубопровод=Сталь, диаметр: ") + widget<QComboBox>(w, "cmbx_d_n_st")->currentText()
+                + QStringLiteral(" мм, длина: 100 м"),
+            QStringLiteral("Скорость ветра, м/с=неприменимо"),
+            QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)=") + alpha + QStringLiteral(" по СП"),
+            widget<QLabel>(w, "label_q_nptp")->text() + QStringLiteral("=")
+                + word_number(widget<QDoubleSpinBox>(w, "q_nptp")->value()),
+            QStringLiteral("Расположение трубопровода=горизонтальное"),
+            QStringLiteral("Время работы, ч=более 5000"),
+        };
+        QStringList got1;
+        for (const auto &row : t1)
+            got1 << row.at(0).text() + QStringLiteral("=") + row.at(1).text();
+        QCOMPARE(got1, expected1);
+
+        const auto &t2 = b.blocks.at(14).rows;
+        const ins_structure &s1 = A::layer(w, 0);
+        QVERIFY(!s1.ins_name.isEmpty());
+        int layers = 0;
+        for (int k = 0; k < 3; ++k)
+            layers += A::layer(w, k).ins_name.isEmpty() ? 0 : 1;
+        QCOMPARE(t2.size(), 6 + layers + 1 + 3);
+        QCOMPARE(t2.at(0).size(), 2);
+        QCOMPARE(t2.at(0).at(0).span, 2);
+        QCOMPARE(t2.at(0).at(0).text(), QStringLiteral("Расчетная толщина теплоизоляции"));
+        QCOMPARE(t2.at(0).at(1).text(), widget<QLabel>(w, "tolshina_ins_outside_min_1")->text() + QStringLiteral(" мм"));
+        QVERIFY(t2.at(0).at(0).paragraphs.at(0).bold && t2.at(0).at(1).paragraphs.at(0).bold);
+        QCOMPARE(t2.at(1).size(), 3);
+        QCOMPARE(t2.at(1).at(0).text(), QString());
+        QCOMPARE(t2.at(2).at(1).text(), QStringLiteral("1"));
+        QCOMPARE(t2.at(3).at(0).text(), QStringLiteral("Внутренний слой"));
+        QCOMPARE(t2.at(3).at(1).text(), s1.ins_name + QLatin1Char(' ') + s1.ins_tiporazmer + QStringLiteral(" (")
+                                            + s1.ins_tiporazmer_v_mm + QStringLiteral(" мм)\nК-т сопротивления диффузии водяного пара μ ")
+                                            + mu_faktor(s1.ins_name));
+        QCOMPARE(t2.at(3).at(2).text(), widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->text());
+        const int cover = 3 + layers + 1;
+        QCOMPARE(t2.at(cover).at(0).text(), QStringLiteral("Покрытие"));
+        QCOMPARE(t2.at(cover).at(1).text(), widget<QComboBox>(w, "cmbx_pokritie")->currentText());
+        QCOMPARE(t2.at(cover).at(2).text(), widget<QLineEdit>(w, "rashod_pokritija")->text());
+        QCOMPARE(t2.at(cover + 2).at(0).span, 2);
+        QCOMPARE(t2.at(cover + 2).at(1).text(), QStringLiteral("1"));
+        QCOMPARE(t2.at(cover + 3).at(1).text(), QStringLiteral("Склеивание: продольные швы, поперечные швы"));
+        QCOMPARE(t2.at(cover + 3).at(2).text(), widget<QLineEdit>(w, "rashod_kley")->text());
+        QCOMPARE(t2.at(cover + 4).at(2).text(), widget<QLineEdit>(w, "rashod_lenta")->text());
+        QCOMPARE(t2.at(cover + 5).at(0).text(), QStringLiteral("Клипсы"));
+        QCOMPARE(t2.at(cover + 5).at(1).text(), QStringLiteral("Использовать"));
+        QCOMPARE(t2.at(cover + 5).at(2).text(), widget<QLineEdit>(w, "rashod_klipsi")->text());
+        for (const auto &row : t2)
+            for (const auto &c : row)
+                QCOMPARE(c.fill, QString());
+
+        // The template copy was made in a private folder and removed once the document existed.
+        QVERIFY(debug_lines.contains(QStringLiteral("true")));
+        QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/blank_new.dot")));
+
+        // A second press makes a second document of its own.
+        const QString second = press(w);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != path);
+        QCOMPARE(debug_lines.count(QStringLiteral("true")), 2);
+    }
+
+    void press_before_a_method_shows_a_message()
+    {
+        MainWindow w;
+        QVERIFY(press(w).isEmpty());
+        QCOMPARE(soobsheniya.size(), 1);
+        QVERIFY(soobsheniya.first().contains(QStringLiteral("метод")));
+        QCOMPARE(A::title(w), QString());
+        QVERIFY(otkritie.isEmpty());
+        QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));
+
+        // An object and a placement are not enough either.
+        click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
+        click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+        QVERIFY(press(w).isEmpty());
+        QCOMPARE(soobsheniya.size(), 2);
+    }
+
+    void unwritable_or_unopened_document_is_reported()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp")));
+
+        word_object::ustanovit_otkrivatel([](const QUrl &) { return false; });
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(soobsheniya.size(), 1);
+        QVERIFY(soobsheniya.first().contains(QDir::toNativeSeparators(path)));
+
+        const QString net = papka.filePath(QStringLiteral("net/takoy"));
+        word_object::ustanovit_papku_dokumentov(net);
+        QVERIFY(press(w).isEmpty());
+        QCOMPARE(soobsheniya.size(), 2);
+        QVERIFY(soobsheniya.last().startsWith(QStringLiteral("Отчет не сформирован: ")));
+        QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
+
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+    }
+
+    // The written document read by a real word processor: LibreOffice converts it to PDF and to HTML.
+    void libreoffice_reads_the_report()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("pkvvpo")));
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString profile = QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString();
+        for (const char *format : {"pdf", "html"}) {
+            QProcess p;
+            p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                              QStringLiteral("--convert-to"), QLatin1String(format), QStringLiteral("--outdir"),
+                              out.path(), path});
+            QVERIFY(p.waitForFinished(180000));
+        }
+        // LibreOffice exits 0 even when it could not read a file: the outputs must be there.
+        const QString base = out.filePath(QFileInfo(path).completeBaseName());
+        QFile pdf(base + QStringLiteral(".pdf"));
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), "no PDF written");
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 5000);
+        QFile html_file(base + QStringLiteral(".html"));
+        QVERIFY2(html_file.open(QIODevice::ReadOnly), "no HTML written");
+        const QString html = QString::fromUtf8(html_file.readAll());
+
+        // Texts as LibreOffice saw them, compared without blanks: it breaks lines in its HTML and puts the
+        // band's picture in the middle of the first word.
+        auto bez_probelov = [](QString t) {
+            t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            t.remove(QRegularExpression(QStringLiteral("\\s")));
+            return t;
+        };
+        const QString plain = bez_probelov(html);
+        for (const QString &expected :
+             {QStringLiteral("Название проекта"), zagolovok_otcheta(QStringLiteral("pkvvpo")), QStringLiteral("Исходные данные"),
+              QStringLiteral("Результаты"),
+              QStringLiteral("Расчет произведен ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+              QStringLiteral("Расчетная толщина теплоизоляции"), QStringLiteral("Режим работы"), QStringLiteral("μ ⩾")})
+            QVERIFY2(plain.contains(bez_probelov(expected)), qPrintable(expected));
+        // Shaded value cells of the input table (rows 1, 3, 5, ...) and the merged cells of the results.
+        const int shaded = html.count(QRegularExpression(QStringLiteral("bgcolor=\"#cccccc\""),
+                                                         QRegularExpression::CaseInsensitiveOption));
+        QCOMPARE(shaded, 6);   // 12 input rows outdoors
+        QCOMPARE(html.count(QStringLiteral("colspan=\"2\"")), 3);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {pdf.fileName(), QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(60000));
+            const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            QVERIFY(text.contains(QStringLiteral("Название проекта")));
+            QVERIFY(text.contains(QStringLiteral("Исходные данные")));
+            QVERIFY(text.contains(QStringLiteral("Расчет произведен")));
+        }
+    }
+};
+
+QTEST_MAIN(tst_report)
+#include "tst_report.moc"
