@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -31,6 +33,13 @@ QString &papka_dokumentov()
 {
     static QString papka;
     return papka;
+}
+
+// Without a real screen (tests under the offscreen platform) no desktop application is started.
+bool bez_ekrana()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 std::function<bool(const QUrl &)> &otkrivatel()
@@ -441,7 +450,13 @@ void word_object::setVisible(bool visible)
         }
         d->s->written.append(path);
         const QUrl url = QUrl::fromLocalFile(path);
-        const bool opened = otkrivatel() ? otkrivatel()(url) : QDesktopServices::openUrl(url);
+        bool opened = true;
+        if (otkrivatel())
+            opened = otkrivatel()(url);
+        else if (bez_ekrana())
+            qDebug().noquote() << QStringLiteral("word_object: not opened without a screen: ") + path;
+        else
+            opened = QDesktopServices::openUrl(url);
         if (!opened)
             d->s->not_opened.append(path);
     }

@@ -582,6 +582,38 @@ private slots:
         QCOMPARE(debug_lines.count(QStringLiteral("true")), 2);
     }
 
+    void new_object_tile_keeps_the_method_and_placement_rows()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        click_tile(w, QStringLiteral("rw_tip_objecta_rezervuar"));
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        const auto &t = b.blocks.at(b.table_index(0)).rows;
+        QCOMPARE(t.size(), 11);
+        QCOMPARE(t.at(0).at(1).text(), QStringLiteral("В помещении"));
+        QCOMPARE(t.at(1).at(1).text(), QStringLiteral("Резервуар"));
+        QCOMPARE(t.at(2).at(1).text(), QStringLiteral("Выберите размещение объекта"));
+        QCOMPARE(t.at(5).at(0).text(), QStringLiteral("Резервуар"));
+        QCOMPARE(t.at(5).at(1).text(), QStringLiteral("высота:3 м, диаметр: 5 м"));
+    }
+
+    // Without an opener of its own the layer opens nothing under the offscreen platform of the tests.
+    void offscreen_opens_no_desktop_application()
+    {
+        word_object::ustanovit_otkrivatel(nullptr);
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("ztnp")));
+        const QString path = press(w);
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+        QVERIFY(!path.isEmpty());
+        QVERIFY(soobsheniya.isEmpty());
+    }
+
     void press_before_a_method_shows_a_message()
     {
         MainWindow w;
