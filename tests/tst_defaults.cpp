@@ -278,6 +278,8 @@ private slots:
         if (!veter.isEmpty())
             vidjet<QRadioButton>(w, "rb_sk_vetra_" + veter + "_" + metod)->setChecked(true);
         vybrat_pokritie(w, pokritie);
+        // The automatic layer selection of the nested pass would pick its own cover; read the table with the user's.
+        vidjet<QCheckBox>(w, "chb_ins_vnutrenniy_sloy")->setChecked(false);
         MainWindowAccess::kody(w, "truboprovod", razm, metod);
         MainWindowAccess::t_v_global(w, t_v);
 
