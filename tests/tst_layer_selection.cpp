@@ -64,6 +64,10 @@ template <typename T> T *widget(MainWindow &w, const char *name)
     return v;
 }
 
+// Whether the program enabled the widget itself (the results page as a whole is disabled until a method
+// tile is clicked).
+bool enabled(QWidget *widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
+
 QComboBox *box(MainWindow &w, int k)
 {
     static const char *const names[6] = {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
@@ -561,10 +565,10 @@ private slots:
         QCOMPARE(A::avtopodbor(w), QStringLiteral("vkluchen"));
         check_consistent(w);
         for (int k = 0; k < 6; ++k) {
-            QVERIFY(!box(w, k)->isEnabled());
+            QVERIFY(!enabled(box(w, k)));
             QVERIFY(box(w, k)->count() <= 1);
         }
-        QVERIFY(!widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->isEnabled());
+        QVERIFY(!enabled(widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")));
         QVERIFY(widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->text().endsWith(QStringLiteral(" м.п."))
                 || widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->text().endsWith(QStringLiteral(" м2")));
 
@@ -701,14 +705,14 @@ private slots:
         QCOMPARE(A::d_n_st_global(w), d);
         QCOMPARE(A::b_i_global(w), b);
         for (int k = 0; k < 6; ++k) {
-            QVERIFY(!box(w, k)->isEnabled());
+            QVERIFY(!enabled(box(w, k)));
             QVERIFY(box(w, k)->count() == (box(w, k)->currentText().isEmpty() ? 0 : 1));
         }
         const char *fields[3] = {"le_ins_vnutrenniy_sloy_rashod", "le_ins_sredniy_sloy_rashod",
                                  "le_ins_narujniy_sloy_rashod"};
         for (int layer = 0; layer < 3; ++layer) {
             QLineEdit *field = widget<QLineEdit>(w, fields[layer]);
-            QVERIFY(!field->isEnabled());
+            QVERIFY(!enabled(field));
             QCOMPARE(field->text().isEmpty(), box(w, 2 * layer)->currentText().isEmpty());
         }
         check_consistent(w, false);

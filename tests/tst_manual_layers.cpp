@@ -1,0 +1,357 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+#include "catalog/catalog.h"
+#include "catalog/layer_selection.h"
+#include "mainwindow.h"
+#include "myradwidget.h"
+
+struct MainWindowAccess
+{
+    static QString ins_name(MainWindow &w) { return w.ins_name; }
+    static const ins_structure &layer(MainWindow &w, int k)
+    {
+        return k == 0 ? w.ins_vnutrenniy_sloy_global : k == 1 ? w.ins_sredniy_sloy_global : w.ins_narujniy_sloy_global;
+    }
+    static QString avtopodbor(MainWindow &w) { return w.avtopodbor; }
+    static double b_i_global(MainWindow &w) { return w.b_i_global; }
+    static double d_n_st_global(MainWindow &w) { return w.d_n_st_global; }
+    static bool flag(MainWindow &w) { return w.perviy_probeg_global; }
+    static bool flag_avtomat(MainWindow &w) { return w.perviy_probeg_global_avtomat; }
+    static int manual_passes(MainWindow &w) { return w.ruchnoy_prohod_zaversheno; }
+    static int selection_calls(MainWindow &w) { return w.sloy_vibor_zaversheno; }
+    static void set_razmeshenie(MainWindow &w, const QString &code) { w.razmeshenie_objecta = code; }
+    static void set_tip_objecta(MainWindow &w, const QString &code) { w.tip_objecta = code; }
+    static void set_l_truboprovoda(MainWindow &w, double l) { w.l_truboprovoda = l; }
+    static void select(MainWindow &w, double d, double b) { w.set_values_cmbx_ins_vnutrenniy_sloy(20, 90, d, b, 100); }
+};
+using A = MainWindowAccess;
+
+namespace {
+
+template <typename T> T *widget(MainWindow &w, const char *name)
+{
+    T *v = w.findChild<T *>(QLatin1String(name));
+    if (!v)
+        qFatal("no widget %s", name);
+    return v;
+}
+
+// Whether the program enabled the widget itself (the results page as a whole is disabled until a method
+// tile is clicked).
+bool enabled(QWidget *widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
+
+QComboBox *box(MainWindow &w, int k)
+{
+    static const char *const names[6] = {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
+                                         "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
+                                         "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"};
+    return widget<QComboBox>(w, names[k]);
+}
+
+QLineEdit *consumption(MainWindow &w, int layer)
+{
+    static const char *const names[3] = {"le_ins_vnutrenniy_sloy_rashod", "le_ins_sredniy_sloy_rashod",
+                                         "le_ins_narujniy_sloy_rashod"};
+    return widget<QLineEdit>(w, names[layer]);
+}
+
+QStringList items(QComboBox *b)
+{
+    QStringList list;
+    for (int i = 0; i < b->count(); ++i)
+        list << b->itemText(i);
+    return list;
+}
+
+void click_tile(MainWindow &w, const QString &name)
+{
+    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
+    QVERIFY2(tile, qPrintable(name));
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
+void click_button(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+}
+
+// A pipe of the given steel size outdoors with "zptp" and a heat flux, then "Автоподбор" cleared.
+void manual_pipe(MainWindow &w, const QString &size, double q)
+{
+    click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
+    click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+    click_tile(w, QStringLiteral("rw_tip_rascheta_zptp"));
+    widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(size);
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(q);
+    click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+}
+
+QString shown(MainWindow &w)
+{
+    QStringList parts;
+    for (int layer = 0; layer < 3; ++layer) {
+        const QString name = box(w, 2 * layer)->currentText();
+        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + box(w, 2 * layer + 1)->currentText());
+    }
+    return parts.join(QStringLiteral(" + "));
+}
+
+} // namespace
+
+// The lists the window should offer for its current layers, computed with the plain list builders.
+void check_lists_offered(MainWindow &w)
+{
+    double d = A::d_n_st_global(w);
+    double rest = A::b_i_global(w);
+    QCOMPARE(items(box(w, 0)), layers::line_list(1, d, rest));
+    for (int layer = 0; layer < 3; ++layer) {
+        const QString name = box(w, 2 * layer)->currentText();
+        if (layer > 0) {
+            if (catalog::tenths_of_mm(rest) <= 0) {
+                QCOMPARE(box(w, 2 * layer)->count(), 0);
+                QCOMPARE(box(w, 2 * layer + 1)->count(), 0);
+                QVERIFY(!enabled(box(w, 2 * layer)));
+                QCOMPARE(A::layer(w, layer).ins_name, QString());
+                QCOMPARE(A::layer(w, layer).ins_tolshina, 0.0);
+                QVERIFY(consumption(w, layer)->text().isEmpty());
+                continue;
+            }
+            QCOMPARE(items(box(w, 2 * layer)), layers::line_list(layer + 1, d, rest));
+        }
+        QCOMPARE(items(box(w, 2 * layer + 1)), layers::size_list(name, d, rest));
+        QCOMPARE(enabled(box(w, 2 * layer)), !name.isEmpty());
+        const ins_structure expected = layers::read_layer(name, box(w, 2 * layer + 1)->currentText(), d);
+        const ins_structure &r = A::layer(w, layer);
+        QCOMPARE(r.ins_name, expected.ins_name);
+        QCOMPARE(r.ins_tolshina, expected.ins_tolshina);
+        QCOMPARE(r.ins_tiporazmer, expected.ins_tiporazmer);
+        QCOMPARE(r.ins_diametr_dla_rascheta, expected.ins_diametr_dla_rascheta);
+        QCOMPARE(consumption(w, layer)->text().isEmpty(), r.ins_name.isEmpty());
+        if (!r.ins_name.isEmpty())
+            d = r.ins_diametr_narujniy_dla_rascheta;
+        rest = catalog::thickness_rest(rest, r.ins_tolshina);
+    }
+}
+
+class tst_manual_layers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lists_offered_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("layers_offered");
+        const QStringList tubes{"Corvana R1", "Corvana R3", "Corvana R4", "Corvana R5"};
+        const QStringList sheets{"Corvana L1", "Corvana L1/SA", "Corvana L4", "Corvana L4 SA", "Corvana L3",
+                                 "Corvana L3 SA", "Corvana L3 VSA"};
+        QTest::newRow("57 mm, one layer") << "50 (57)" << 40.0 << tubes << 1;
+        QTest::newRow("57 mm, two layers") << "50 (57)" << 25.0 << tubes << 2;
+        QTest::newRow("57 mm, three layers") << "50 (57)" << 10.0 << tubes << 3;
+        QTest::newRow("325 mm, sheets") << "300 (325)" << 200.0 << sheets << 1;
+        QTest::newRow("325 mm, two sheets") << "300 (325)" << 100.0 << sheets << 2;
+    }
+    void lists_offered()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, q);
+        QFETCH(QStringList, lines);
+        QFETCH(int, layers_offered);
+        MainWindow w;
+        w.show();
+        manual_pipe(w, size, q);
+        QCOMPARE(A::avtopodbor(w), QStringLiteral("vikluchen"));
+        QCOMPARE(items(box(w, 0)), lines);
+        QCOMPARE(box(w, 0)->currentText(), lines.first());
+        QCOMPARE(A::ins_name(w), lines.first());
+        QVERIFY(enabled(box(w, 0)) && enabled(box(w, 1)));
+        int offered = 0;
+        for (int layer = 0; layer < 3; ++layer)
+            offered += box(w, 2 * layer)->count() > 0;
+        QCOMPARE(offered, layers_offered);
+        check_lists_offered(w);
+        // The size list starts with the size that covers the thickness (or the nearest), then the thinner ones.
+        QCOMPARE(box(w, 1)->currentIndex(), 0);
+    }
+
+    void a_pick_rebuilds_only_the_boxes_after_it_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<bool>("recalculates");
+        QTest::newRow("layer-1 size") << 1 << false;
+        QTest::newRow("layer-2 line") << 2 << false;
+        QTest::newRow("layer-2 size") << 3 << false;   // of the sheet line L1: three sizes
+        QTest::newRow("layer-3 line") << 4 << false;
+        QTest::newRow("layer-3 size") << 5 << false;
+        QTest::newRow("layer-1 line") << 0 << true;
+    }
+    void a_pick_rebuilds_only_the_boxes_after_it()
+    {
+        QFETCH(int, picked);
+        QFETCH(bool, recalculates);
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 10);
+        if (picked == 3)
+            box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
+        QVERIFY(box(w, picked)->count() > 1);
+        QList<QSignalSpy *> spies;
+        for (int k = 0; k < 6; ++k)
+            spies << new QSignalSpy(box(w, k), &QComboBox::currentTextChanged);
+        const int passes = A::manual_passes(w);
+        const int calls = A::selection_calls(w);
+        box(w, picked)->setCurrentIndex(1);
+        const QString pick = box(w, picked)->currentText();
+        for (int k = 0; k < 6; ++k) {
+            if (k < picked)
+                QVERIFY2(spies[k]->isEmpty(), qPrintable(QString::number(k)));
+            else if (k == picked)
+                QCOMPARE(spies[k]->count(), 1);
+        }
+        if (picked < 5 && box(w, picked + 1)->count() > 0)
+            QVERIFY(!spies[picked + 1]->isEmpty());
+        QCOMPARE(box(w, picked)->currentText(), pick);
+        QCOMPARE(A::selection_calls(w) > calls, recalculates);
+        // Every list put into a box runs one nested pass for the boxes after it, and no more.
+        QVERIFY2(A::manual_passes(w) - passes <= 12, qPrintable(QString::number(A::manual_passes(w) - passes)));
+        check_lists_offered(w);
+        qDeleteAll(spies);
+    }
+
+    void a_new_layer1_line_recalculates_with_its_conductivity()
+    {
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 20);
+        const QString r1_thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
+        box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
+        QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R3"));
+        QCOMPARE(box(w, 0)->currentText(), QStringLiteral("Corvana R3"));
+        // R3 conducts more heat than R1: the thickness grows and the lists follow it.
+        QVERIFY(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble() > r1_thickness.toDouble());
+        QCOMPARE(A::b_i_global(w) * 1000, widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble());
+        check_lists_offered(w);
+        QCOMPARE(A::flag(w), true);
+    }
+
+    // A recalculation started by an unrelated input keeps the user's picks where they are still offered.
+    void picks_survive_unrelated_recalculations()
+    {
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 15);
+        box(w, 0)->setCurrentText(QStringLiteral("Corvana R4"));
+        box(w, 1)->setCurrentIndex(1);
+        QVERIFY(box(w, 2)->count() > 0);
+        box(w, 2)->setCurrentText(QStringLiteral("Corvana L3 SA"));
+        box(w, 3)->setCurrentIndex(box(w, 3)->count() - 1);
+        const QString picked = shown(w);
+        QVERIFY(picked.startsWith(QStringLiteral("Corvana R4|")));
+
+        widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->setValue(1.2);
+        QCOMPARE(shown(w), picked);
+        check_lists_offered(w);
+        click_button(widget<QAbstractButton>(w, "chb_kley_ploshad"));
+        QCOMPARE(shown(w), picked);
+        widget<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(250);
+        QCOMPARE(shown(w), picked);
+        check_lists_offered(w);
+
+        // A new thickness keeps the line; a size no longer offered falls back to the first entry.
+        widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(60);
+        QCOMPARE(box(w, 0)->currentText(), QStringLiteral("Corvana R4"));
+        QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R4"));
+        check_lists_offered(w);
+    }
+
+    void typed_size_that_covers_clears_the_layers_above()
+    {
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 10);
+        QVERIFY(!A::layer(w, 1).ins_name.isEmpty());
+        box(w, 1)->setEditText(QStringLiteral("200x57 (X-57)"));
+        QCOMPARE(A::layer(w, 0).ins_tolshina, 0.2);
+        for (int layer = 1; layer < 3; ++layer) {
+            QCOMPARE(box(w, 2 * layer)->count(), 0);
+            QVERIFY(!enabled(box(w, 2 * layer)));
+            QCOMPARE(A::layer(w, layer).ins_name, QString());
+            QCOMPARE(A::layer(w, layer).ins_tolshina, 0.0);
+            QCOMPARE(A::layer(w, layer).ins_diametr_dla_rascheta, 0.0);
+            QVERIFY(consumption(w, layer)->text().isEmpty());
+        }
+    }
+
+    void layers_that_cover_exactly_leave_no_third()
+    {
+        MainWindow w;
+        widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy")->setChecked(false);
+        A::set_tip_objecta(w, QStringLiteral("truboprovod"));
+        A::set_l_truboprovoda(w, 100);
+        A::select(w, 0.219, 0.050);
+        QCOMPARE(shown(w), QStringLiteral("Corvana L1|30 + Corvana L1|20 + -"));
+        QCOMPARE(box(w, 4)->count(), 0);
+        QCOMPARE(A::layer(w, 2).ins_name, QString());
+        QCOMPARE(consumption(w, 0)->text(), QStringLiteral("87.7 м2"));   // 100 m * pi * 0.279
+        QCOMPARE(consumption(w, 1)->text(), QStringLiteral("100.3 м2"));  // 100 m * pi * 0.319
+        check_lists_offered(w);
+    }
+
+    void typed_name_is_no_line()
+    {
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 40);
+        const QString thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
+        const QString line = A::ins_name(w);
+        box(w, 0)->setEditText(QStringLiteral("Стекловата"));
+        QCOMPARE(A::ins_name(w), line);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), thickness);
+        QCOMPARE(box(w, 1)->count(), 0);
+        QCOMPARE(A::layer(w, 0).ins_name, QString());
+        QVERIFY(consumption(w, 0)->text().isEmpty());
+        // With no layer 1 the whole thickness is offered on layer 2.
+        QCOMPARE(items(box(w, 2)), layers::line_list(2, A::d_n_st_global(w), A::b_i_global(w)));
+        QCOMPARE(A::layer(w, 1).ins_diametr_dla_rascheta, A::d_n_st_global(w));
+
+        // Typing a line name again makes it the line.
+        box(w, 0)->setEditText(QStringLiteral("Corvana R4"));
+        QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R4"));
+        check_lists_offered(w);
+    }
+
+    void switching_modes()
+    {
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 20);
+        QCOMPARE(A::flag_avtomat(w), true);
+        // In manual mode the boxes are the user's.
+        QVERIFY(enabled(box(w, 0)));
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        QVERIFY(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy")->isChecked());
+        QCOMPARE(A::avtopodbor(w), QStringLiteral("vkluchen"));
+        QCOMPARE(A::flag_avtomat(w), true);
+        for (int k = 0; k < 6; ++k)
+            QVERIFY(!enabled(box(w, k)));
+
+        // In automatic mode the size and lower-layer slots start nothing.
+        const int passes = A::manual_passes(w);
+        box(w, 1)->setEditText(QStringLiteral("9x57 (E-57)"));
+        box(w, 2)->setEditText(QStringLiteral("Corvana L1"));
+        QCOMPARE(A::manual_passes(w), passes);
+    }
+
+};
+
+QTEST_MAIN(tst_manual_layers)
+#include "tst_manual_layers.moc"
