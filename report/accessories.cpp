@@ -48,7 +48,7 @@ aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
     aksessuary_chasti c;
     const QString &tip = v.tip_objecta;
     double s_do = 0;   // S(k-1): summed thickness of the layers below layer k
-    double kt = 0;     // tape pieces per metre of transverse seam: 2 for tubes, 1 for sheets
+    double kt = 0;     // divisor of the transverse-seam tape: 2 for tubes, 1 for sheets
 
     for (const ins_structure &sloy : v.sloi) {
         const double b = sloy.ins_tolshina;
