@@ -275,6 +275,9 @@ QStringList line_list(int layer, double d, double b)
 
 QStringList size_list(const QString &line, double d, double b)
 {
+    // A typed table identifier is no line either: the read-back would not take it as one.
+    if (!catalog::is_line_name(line))
+        return QStringList();
     const ins_structure r = catalog::find_values_ins(d, b, line);
     QStringList sizes;
     if (!r.ins_tiporazmer.isEmpty())

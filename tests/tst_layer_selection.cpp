@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -326,6 +329,30 @@ private slots:
         }
     }
 
+    void any_thickness_is_accepted_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("layers");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite: three layers, none final") << inf
+            << "Corvana R1|30x60 (S-60) + Corvana R1|13x133 (J-133) + Corvana L1|30";
+        QTest::newRow("not a number: as infinite") << std::nan("")
+            << "Corvana R1|30x60 (S-60) + Corvana R1|13x133 (J-133) + Corvana L1|30";
+        QTest::newRow("negative: the first fitting size") << -0.01 << "Corvana R5|13x57 (G-57) + - + -";
+        QTest::newRow("over 300 mm") << 0.35 << "Corvana R1|30x60 (S-60) + Corvana R1|13x133 (J-133) + Corvana L1|30";
+    }
+    void any_thickness_is_accepted()
+    {
+        QFETCH(double, b);
+        QFETCH(QString, layers);
+        auto_input in;
+        in.t_v = 90;
+        in.d = 0.057;
+        in.b = b;
+        in.razmeshenie = QStringLiteral("na_ulice");
+        QCOMPARE(describe(choose_layers_auto(in)), layers);
+    }
+
     void t_n_and_length_play_no_part()
     {
         auto_input in;
@@ -541,6 +568,7 @@ private slots:
         QTest::newRow("L3: two") << "Corvana L3" << 0.2 << 0.0231 << QStringList{"25", "20"};
         QTest::newRow("R2 on 57 mm: none") << "Corvana R2" << 0.057 << 0.0231 << QStringList{};
         QTest::newRow("typed name: none") << "R1" << 0.057 << 0.0231 << QStringList{};
+        QTest::newRow("typed table identifier: none") << "tbl_ins_corvana_r1" << 0.057 << 0.0231 << QStringList{};
     }
     void manual_size_lists()
     {

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -304,6 +307,32 @@ private slots:
         QCOMPARE(consumption(w, 0)->text(), QStringLiteral("87.7 м2"));   // 100 m * pi * 0.279
         QCOMPARE(consumption(w, 1)->text(), QStringLiteral("100.3 м2"));  // 100 m * pi * 0.319
         check_lists_offered(w);
+    }
+
+    void any_thickness_is_accepted_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("layers_offered");
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 3;
+        QTest::newRow("not a number") << std::nan("") << 1;
+        QTest::newRow("zero") << 0.0 << 1;
+        QTest::newRow("negative") << -0.02 << 1;
+    }
+    void any_thickness_is_accepted()
+    {
+        QFETCH(double, b);
+        QFETCH(int, layers_offered);
+        MainWindow w;
+        widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy")->setChecked(false);
+        A::set_tip_objecta(w, QStringLiteral("truboprovod"));
+        A::set_l_truboprovoda(w, 100);
+        A::select(w, 0.057, b);
+        int offered = 0;
+        for (int layer = 0; layer < 3; ++layer)
+            offered += box(w, 2 * layer)->count() > 0;
+        QCOMPARE(offered, layers_offered);
+        for (int layer = 0; layer < 3; ++layer)
+            QVERIFY(!consumption(w, layer)->text().contains(QStringLiteral("nan")));
     }
 
     void typed_name_is_no_line()
