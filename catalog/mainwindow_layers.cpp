@@ -39,18 +39,19 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
         }
     }
 
-    ui->le_ins_vnutrenniy_sloy_rashod->clear();
-    ui->le_ins_vnutrenniy_sloy_rashod->setEnabled(false);
-    for (int k = 2; k < 6; ++k) {
-        sloy_box(this, k)->clear();
-        sloy_box(this, k)->setEnabled(false);
-        if (k == 3) {
-            ui->le_ins_sredniy_sloy_rashod->clear();
-            ui->le_ins_sredniy_sloy_rashod->setEnabled(false);
+    // Layer 1 keeps its boxes: the manual pass reads the user's choice from them.
+    QLineEdit *rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
+                            ui->le_ins_narujniy_sloy_rashod};
+    for (int layer = 0; layer < 3; ++layer) {
+        if (layer > 0) {
+            for (int k : {2 * layer, 2 * layer + 1}) {
+                sloy_box(this, k)->clear();
+                sloy_box(this, k)->setEnabled(false);
+            }
         }
+        rashod[layer]->clear();
+        rashod[layer]->setEnabled(false);
     }
-    ui->le_ins_narujniy_sloy_rashod->clear();
-    ui->le_ins_narujniy_sloy_rashod->setEnabled(false);
 
     if (avtomat) {
         if (!avtomaticheskiy_podbor(t_v, d_n_st, b_i))
