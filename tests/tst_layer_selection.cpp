@@ -25,6 +25,10 @@ struct MainWindowAccess
         return k == 0 ? w.ins_vnutrenniy_sloy_global : k == 1 ? w.ins_sredniy_sloy_global : w.ins_narujniy_sloy_global;
     }
     static QString avtopodbor(MainWindow &w) { return w.avtopodbor; }
+    static QString codes(MainWindow &w)
+    {
+        return w.tip_objecta + QLatin1Char('/') + w.razmeshenie_objecta + QLatin1Char('/') + w.tip_rascheta;
+    }
     static double d_n_st_global(MainWindow &w) { return w.d_n_st_global; }
     static double b_i_global(MainWindow &w) { return w.b_i_global; }
     static bool flag_avtomat(MainWindow &w) { return w.perviy_probeg_global_avtomat; }
@@ -791,6 +795,41 @@ private slots:
         A::set_depth(w, 0);
         A::select(w, 20, 90, 0.057, 0.0231, 100);
         QCOMPARE(shown_layers(w), QStringLiteral("Corvana R1|25x57 (P-57) + - + -"));
+    }
+
+    // Every object, placement and method a user can reach, in both modes: no hang, no crash, and layers
+    // that agree with the records and cover the thickness shown where the catalog allows.
+    void every_reachable_choice_ends_consistent()
+    {
+        const QStringList objects{"truboprovod", "vozduhovod_pramougolniy", "vozduhovod_krugliy", "rezervuar"};
+        const QStringList placements{"na_ulice", "v_pomeshenii", "v_kanale", "v_tonnele"};
+        const QStringList methods{"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "zvpdvtz", "zvonve", "pkvvpo"};
+        int reached = 0;
+        for (const QString &object : objects) {
+            for (const QString &placement : placements) {
+                for (const QString &method : methods) {
+                    MainWindow w;
+                    w.show();
+                    choose(w, object, placement, method);
+                    if (A::codes(w) != object + QLatin1Char('/') + placement + QLatin1Char('/') + method)
+                        continue;   // the wizard does not offer this choice
+                    ++reached;
+                    const QString at = A::codes(w);
+                    check_consistent(w);
+                    QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
+                    click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+                    QCOMPARE(A::avtopodbor(w), QStringLiteral("vikluchen"));
+                    check_consistent(w, false);
+                    QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
+                    click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+                    QCOMPARE(A::avtopodbor(w), QStringLiteral("vkluchen"));
+                    check_consistent(w);
+                    QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
+                    QVERIFY(!debug_lines.join(QLatin1Char('\n')).contains(QStringLiteral("sloy_glubina: ")));
+                }
+            }
+        }
+        QVERIFY2(reached > 20, qPrintable(QString::number(reached)));
     }
 };
 
