@@ -230,6 +230,36 @@ private slots:
         qDeleteAll(spies);
     }
 
+    void every_pick_keeps_the_lists_consistent_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("q");
+        QTest::newRow("57 mm, three layers") << "50 (57)" << 10.0;
+        QTest::newRow("21.3 mm, several lines") << "15 (21,3)" << 8.0;
+        QTest::newRow("325 mm, sheets") << "300 (325)" << 60.0;
+    }
+    void every_pick_keeps_the_lists_consistent()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, q);
+        MainWindow w;
+        w.show();
+        manual_pipe(w, size, q);
+        for (int k = 0; k < 6; ++k) {
+            for (int i = box(w, k)->count() - 1; i >= 0; --i) {
+                if (i >= box(w, k)->count())
+                    continue;
+                const int passes = A::manual_passes(w);
+                box(w, k)->setCurrentIndex(i);
+                const QString at = QStringLiteral("box %1 entry %2: ").arg(k).arg(i) + shown(w);
+                QVERIFY2(A::manual_passes(w) - passes <= 12, qPrintable(at));
+                check_lists_offered(w);
+                QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
+                QCOMPARE(A::ins_name(w), box(w, 0)->currentText());
+            }
+        }
+    }
+
     void a_new_layer1_line_recalculates_with_its_conductivity()
     {
         MainWindow w;
