@@ -658,7 +658,7 @@ private slots:
         QVERIFY2(lines_seen.size() >= 2, qPrintable(lines_seen.join(QStringLiteral(", "))));
     }
 
-    void issue_cases_end_consistent_data()
+    void alternating_line_cases_end_consistent_data()
     {
         QTest::addColumn<double>("d_mm");
         QTest::addColumn<double>("q");
@@ -666,7 +666,7 @@ private slots:
         QTest::newRow("219 mm, q 70") << 219.0 << 70.0;
         QTest::newRow("219 mm, q 80") << 219.0 << 80.0;
     }
-    void issue_cases_end_consistent()
+    void alternating_line_cases_end_consistent()
     {
         QFETCH(double, d_mm);
         QFETCH(double, q);
