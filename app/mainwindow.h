@@ -242,12 +242,6 @@ private:
     // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
     double get_insulation_lambda(double t_m);
-    // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
-    // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
-    // Diagnostics only: tests count nested passes with them.
-    int chislo_prohodov = 0;
-    QVector<int> prohody_po_glubine;
-    int glubina_prohoda = 0;
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]
@@ -361,6 +355,12 @@ private:
     QString sloy_zamok_razmeshenie;
     // Manual mode: the texts of the six layer boxes to keep current where a rebuilt list still offers them.
     QStringList sloy_jelaemye;
+    // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
+    // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
+    // Diagnostics only: tests count nested passes with them.
+    int chislo_prohodov = 0;
+    QVector<int> prohody_po_glubine;
+    int glubina_prohoda = 0;
     QVector<climate_row> country_array;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
 };
