@@ -31,15 +31,19 @@ pkvvpo_raschet pkvvpo_tolshina(double t_v, double t_n, double fi, double w_potok
 {
     pkvvpo_raschet r;
     r.alpha_vnutreny = pkvvpo_alpha_vnutr(w_potoka, d, t_v);
-    // Below about −149.7 °C the viscosity fit turns negative and the air properties have no value.
-    if (!dannye_dla_tolshiny_verny(d, lambda_iz) || !(alpha_n > 0) || !std::isfinite(r.alpha_vnutreny)
-        || !(r.alpha_vnutreny > 0) || !std::isfinite(t_n) || !(fi >= 0)) {
+    if (!dannye_dla_tolshiny_verny(d, lambda_iz) || !(alpha_n > 0) || !std::isfinite(t_n) || !(fi >= 0)) {
         r.tolshina.dannye_verny = false;
         return r;
     }
     // The wall is never colder than the gas when the surroundings are warmer; a dry gas cannot condense.
+    // Neither needs the inner coefficient, so both hold for any gas temperature.
     if (t_n > t_v || !(fi > 0))
         return r;
+    // Below about −149.7 °C the viscosity fit turns negative and the air properties have no value.
+    if (!std::isfinite(r.alpha_vnutreny) || !(r.alpha_vnutreny > 0)) {
+        r.tolshina.dannye_verny = false;
+        return r;
+    }
     r.t_int = tochka_rosy(t_v, fi);
     // A saturated gas condenses on any wall colder than itself: unreachable unless no heat leaves it.
     if (fi >= 1 || !(r.t_int < t_v)) {

@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("300 m") << 90.0 << 20.0 << 0.75 << 5.0 << 300.0 << 0.0 << "80.2";
         // The air-property fits have no value below about −149.7 °C.
         QTest::newRow("gas -160") << -160.0 << -170.0 << 0.75 << 5.0 << 0.6 << 0.0 << neverno;
+        // There no coefficient is needed where no thickness is: warmer air keeps the wall above the gas, and a
+        // dry gas has nothing to condense.
+        QTest::newRow("gas -160, air warmer") << -160.0 << -20.0 << 0.75 << 5.0 << 0.6 << 0.0 << "0";
+        QTest::newRow("gas -160, dry") << -160.0 << -170.0 << 0.0 << 5.0 << 0.6 << 0.0 << "0";
         QTest::newRow("diameter 0") << 90.0 << 20.0 << 0.75 << 5.0 << 0.0 << 0.0 << neverno;
         QTest::newRow("diameter nan") << 90.0 << 20.0 << 0.75 << 5.0 << qQNaN() << 0.0 << neverno;
     }
