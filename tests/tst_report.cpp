@@ -599,9 +599,34 @@ private slots:
         QCOMPARE(t.at(5).at(1).text(), QStringLiteral("высота:3 м, диаметр: 5 м"));
     }
 
+    // Outdoors the count includes the operating mode; a mode the user erased writes no row, so the
+    // table's last row stays blank.
+    void emptied_mode_leaves_the_last_input_row_blank()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp")));
+        QComboBox *mode = widget<QComboBox>(w, "cmbx_rejim_raboti_nptp");
+        mode->lineEdit()->selectAll();
+        QTest::keyClick(mode->lineEdit(), Qt::Key_Delete);
+        QCOMPARE(mode->currentText(), QString());
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        const auto &t = b.blocks.at(b.table_index(0)).rows;
+        QCOMPARE(t.size(), 12);
+        QCOMPARE(t.at(10).at(0).text(), QStringLiteral("Время работы, ч"));
+        QCOMPARE(t.at(11).at(0).text(), QString());
+        QCOMPARE(t.at(11).at(1).text(), QString());
+        QCOMPARE(t.at(11).at(1).fill, QString());
+    }
+
     // Without an opener of its own the layer opens nothing under the offscreen platform of the tests.
     void offscreen_opens_no_desktop_application()
     {
+        // On a real screen this press would open the document in the desktop's word processor.
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+            QSKIP("needs the offscreen platform: on a real screen the desktop would open the document");
         word_object::ustanovit_otkrivatel(nullptr);
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("ztnp")));
