@@ -391,6 +391,10 @@ private slots:
         QTest::newRow("R1 0.1586, thicker than 13 mm") << "Corvana R1" << 0.1586 << 0.02 << "J-159" << false;
         QTest::newRow("R1 on 0.159 computed with noise") << "tbl_ins_corvana_r1" << (0.099 + 2 * 0.030) << 0.01
                                                          << "J-159" << true;
+        // 69 mm + 2 x 20 mm + 2 x 25 mm sums to 0.15900000000000003 m in doubles: still the 159 mm tube.
+        QTest::newRow("R1 on 159 mm summed over two layers") << "tbl_ins_corvana_r1"
+                                                             << ((0.069 + 2 * 0.020) + 2 * 0.025) << 0.01 << "J-159"
+                                                             << true;
         QTest::newRow("sheet by id") << "tbl_ins_corvana_l3_vsa" << 2.0 << 0.012 << "15" << true;
         QTest::newRow("sheet by name") << "Corvana L1/SA" << 0.0 << 0.012 << "L1/SA 13" << true;
         QTest::newRow("R2 on 57 mm") << "Corvana R2" << 0.057 << 0.01 << "" << false;
@@ -442,6 +446,8 @@ private slots:
         QCOMPARE(thickness_rest(0.0231, 0.013), 0.0101);
         QCOMPARE(tenths_of_mm(0.0231), 231.0);
         QVERIFY(diameter_at_most(0.099 + 2 * 0.030, 0.159));
+        QVERIFY((0.069 + 2 * 0.020) + 2 * 0.025 > 0.159);   // the noise the micrometre grid removes
+        QVERIFY(diameter_at_most((0.069 + 2 * 0.020) + 2 * 0.025, 0.159));
         QVERIFY(!diameter_at_most(0.159001, 0.159));
         QVERIFY(diameter_at_most(0.010, 0.010));
         QVERIFY(!diameter_at_most(0.0101, 0.010));

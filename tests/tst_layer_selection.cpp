@@ -547,6 +547,8 @@ private slots:
         QTest::newRow("layer 3: only tubes that cover the rest") << 3 << 0.107 << 0.015
             << QStringList{"Corvana R1", "Corvana R3", "Corvana R4"} + sheets;
         QTest::newRow("layer 3 on 200 mm: sheets") << 3 << 0.2 << 0.005 << sheets;
+        QTest::newRow("layer 3 on 159 mm summed with binary noise: the 159 mm tubes")
+            << 3 << ((0.069 + 2 * 0.020) + 2 * 0.025) << 0.010 << QStringList{"Corvana R1", "Corvana R3"} + sheets;
     }
     void manual_line_lists()
     {
