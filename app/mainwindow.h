@@ -357,7 +357,8 @@ private:
     QStringList sloy_jelaemye;
     // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
     // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
-    // Diagnostics only: tests count nested passes with them.
+    // nptp compares chislo_prohodov around its write of q_nptp to see whether a nested pass ran; tests count
+    // nested passes with them.
     int chislo_prohodov = 0;
     QVector<int> prohody_po_glubine;
     int glubina_prohoda = 0;

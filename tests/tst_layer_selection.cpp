@@ -696,6 +696,43 @@ private slots:
         }
     }
 
+    // The normative method writes q_nptp after it has read the conductivity; a pass nested in that write may
+    // change the layer-1 line. The layers left on screen must still be the ones chosen for the thickness
+    // shown, and an unrelated input afterwards must not flip the line again.
+    void normative_flux_write_ends_consistent_data()
+    {
+        QTest::addColumn<double>("d_mm");
+        QTest::newRow("round duct 164 mm") << 164.0;
+        QTest::newRow("round duct 273 mm") << 273.0;
+        QTest::newRow("round duct 426 mm") << 426.0;
+    }
+    void normative_flux_write_ends_consistent()
+    {
+        QFETCH(double, d_mm);
+        MainWindow w;
+        w.show();
+        choose(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(d_mm);
+        for (double t_v = 60; t_v >= 5; t_v -= 1) {
+            widget<QDoubleSpinBox>(w, "t_v_nptp")->setValue(t_v);
+            const QString at = QStringLiteral(" at t_v = ") + QString::number(t_v);
+            check_consistent(w);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(at));
+            bool ok = false;
+            const double shown_mm = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble(&ok);
+            if (ok)
+                QVERIFY2(qRound(A::b_i_global(w) * 10000) == qRound(shown_mm * 10),
+                         qPrintable(QString::number(A::b_i_global(w) * 1000) + " chosen for, shown " +
+                                    QString::number(shown_mm) + at));
+            const QString settled = shown_layers(w);
+            debug_lines.clear();
+            widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->setValue(1.05);
+            widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->setValue(1.0);
+            QVERIFY2(line_changes() == 0, qPrintable(shown_layers(w) + " after " + settled + at));
+        }
+    }
+
     void selection_call_writes_the_boxes_data()
     {
         QTest::addColumn<double>("t_v");
