@@ -24,6 +24,21 @@ storona_konca storona_konechnoy_temperatury(double t_nachalo, double t_konec, do
     return storona_konca::formula;
 }
 
+// Where the end temperature needs no formula, sets the result (0, or over the limit) and says false.
+static bool nujna_formula(double t_nachalo, double t_konec, double t_n, tolshina_rascheta &tolshina)
+{
+    switch (storona_konechnoy_temperatury(t_nachalo, t_konec, t_n)) {
+    case storona_konca::ne_nujno:
+        return false;
+    case storona_konca::nevozmojno:
+        tolshina.predel = true;
+        return false;
+    case storona_konca::formula:
+        break;
+    }
+    return true;
+}
+
 double zsptv_rl(double t_nachalo, double t_konec, double t_n, double l, double g, double cp)
 {
     const double K = (t_nachalo - t_n) / (t_konec - t_n);
@@ -41,15 +56,8 @@ zsptv_raschet zsptv_tolshina(double t_nachalo, double t_konec, double t_n, doubl
         r.tolshina.dannye_verny = false;
         return r;
     }
-    switch (storona_konechnoy_temperatury(t_nachalo, t_konec, t_n)) {
-    case storona_konca::ne_nujno:
+    if (!nujna_formula(t_nachalo, t_konec, t_n, r.tolshina))
         return r;
-    case storona_konca::nevozmojno:
-        r.tolshina.predel = true;
-        return r;
-    case storona_konca::formula:
-        break;
-    }
     r.K = (t_nachalo - t_n) / (t_konec - t_n);
     r.rl = zsptv_rl(t_nachalo, t_konec, t_n, l, g, cp);
     const rezultat_poiska p = poisk_forma_soprotivleniya(lambda_iz, r.rl, d, alpha_n);
@@ -74,15 +82,8 @@ zvonve_raschet zvonve_tolshina(double t_nachalo, double t_konec, double t_n, dou
     r.v_m = pi * d * d / 4 * h - pi * d_vn * d_vn / 4 * h + 2 * (pi * d * d / 4) * zvonve_b_st;
     r.v_w = pi * d_vn * d_vn / 4 * h * z_e;
 
-    switch (storona_konechnoy_temperatury(t_nachalo, t_konec, t_n)) {
-    case storona_konca::ne_nujno:
+    if (!nujna_formula(t_nachalo, t_konec, t_n, r.tolshina))
         return r;
-    case storona_konca::nevozmojno:
-        r.tolshina.predel = true;
-        return r;
-    case storona_konca::formula:
-        break;
-    }
     const double t_vm = (t_nachalo + t_konec) / 2;
     r.r_tot = 3.6 * (t_vm - t_n) * z * r.a
         / ((r.v_m * zvonve_ro_m * zvonve_cp_m + r.v_w * zvonve_ro_w * cp_w) * (t_nachalo - t_konec));
