@@ -8,9 +8,9 @@
 #include <QTextEdit>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
 #include "report/accessories.h"
 #include "report/summary.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -28,6 +28,7 @@ struct MainWindowAccess
     static double h_rez(MainWindow &w) { return w.h_rezervuar; }
 };
 using A = MainWindowAccess;
+using namespace window_test;
 
 // Accessory quantities as plain arithmetic: the worked examples of glue, tape, clips, paint and cladding.
 
@@ -74,24 +75,6 @@ aksessuary_vhod rezervuar_5x3()
     v.h_rezervuar = 3;
     v.sloi[0] = sloy("Corvana L1", "listi", 0.03, 5);
     return v;
-}
-
-template <typename T> T *widget(MainWindow &w, const char *name)
-{
-    T *v = w.findChild<T *>(QLatin1String(name));
-    if (!v)
-        qFatal("no widget %s", name);
-    return v;
-}
-
-void choose(MainWindow &w, const QString &object, const QString &placement, const QString &method)
-{
-    for (const QString &tile : {QStringLiteral("rw_tip_objecta_") + object, QStringLiteral("rw_razmeshenie_objecta_") + placement,
-                                QStringLiteral("rw_tip_rascheta_") + method}) {
-        MyRadWidget *t = w.findChild<MyRadWidget *>(tile);
-        QVERIFY2(t, qPrintable(tile));
-        QTest::mouseClick(t, Qt::LeftButton);
-    }
 }
 
 // What the accessory calculation must have seen: the window's fields, boxes and layer records.

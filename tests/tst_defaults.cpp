@@ -4,7 +4,7 @@
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 #include "wizard_rules.h"
 
 #include <QCheckBox>
@@ -41,20 +41,13 @@ struct MainWindowAccess
     static QString raspolojenie(MainWindow &w) { return w.raspolojenie_truboprovoda; }
 };
 
+using namespace window_test;
+
 namespace {
 const QString bez_dannyh = QString::fromUtf8("сведения отсутствуют");
 const QString neprimenimo = QString::fromUtf8("неприменимо");
 const QString H = QStringLiteral("raspolojenie_truboprovoda_gorizontalnoe");
 const QString V = QStringLiteral("raspolojenie_truboprovoda_vertikalnoe");
-
-template <class W>
-W *vidjet(MainWindow &w, const QString &imya)
-{
-    W *v = w.findChild<W *>(imya);
-    if (!v)
-        qFatal("widget %s missing", qPrintable(imya));
-    return v;
-}
 
 // Substance-temperature field of a method page (the start temperature on the two pages that have two).
 QString pole_t_v(const QString &metod)
@@ -66,20 +59,6 @@ QString pole_t_v(const QString &metod)
     return "t_v_" + metod;
 }
 
-void klik(MainWindow &w, const QString &obj_name)
-{
-    MyRadWidget *t = w.findChild<MyRadWidget *>(obj_name);
-    if (!t)
-        qFatal("no tile %s", qPrintable(obj_name));
-    QTest::mouseClick(t, Qt::LeftButton);
-}
-
-QStringList debug_stroki;
-void sobirat(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    debug_stroki << msg;
-}
-
 // Enabled by its own state; the page stacks around it stay disabled until the wizard's method step.
 bool vkluchen(QWidget *v)
 {
@@ -89,7 +68,7 @@ bool vkluchen(QWidget *v)
 // Chooses the cover item whose code is kod: every pass takes the cover code from the box.
 void vybrat_pokritie(MainWindow &w, const QString &kod)
 {
-    QComboBox *c = vidjet<QComboBox>(w, "cmbx_pokritie");
+    QComboBox *c = widget<QComboBox>(w, "cmbx_pokritie");
     for (int i = 0; i < c->count(); ++i)
         if (kod_pokritija(c->itemText(i)) == kod) {
             c->setCurrentIndex(i);
@@ -185,14 +164,14 @@ private slots:
         QFETCH(double, t_v);
         QFETCH(double, t_n);
         MainWindow w;
-        QDoubleSpinBox *pole = vidjet<QDoubleSpinBox>(w, "t_n_" + metod);
-        QCheckBox *chb = vidjet<QCheckBox>(w, "chb_sp_t_n_" + metod);
-        QDoubleSpinBox *drugoe = vidjet<QDoubleSpinBox>(w, metod == "nptp" ? "t_n_zptp" : "t_n_nptp");
+        QDoubleSpinBox *pole = widget<QDoubleSpinBox>(w, "t_n_" + metod);
+        QCheckBox *chb = widget<QCheckBox>(w, "chb_sp_t_n_" + metod);
+        QDoubleSpinBox *drugoe = widget<QDoubleSpinBox>(w, metod == "nptp" ? "t_n_zptp" : "t_n_nptp");
         chb->setChecked(sp);
         pole->setEnabled(!sp);
         pole->setValue(7.5);
         drugoe->setValue(7.5);
-        vidjet<QDoubleSpinBox>(w, pole_t_v(metod))->setValue(t_v);
+        widget<QDoubleSpinBox>(w, pole_t_v(metod))->setValue(t_v);
         MainWindowAccess::klimat(w, t31_5, t41_5, t51_14);
         MainWindowAccess::kody(w, "truboprovod", razm, metod);
 
@@ -206,13 +185,13 @@ private slots:
     void t_n_unchecked_keeps_user_value()
     {
         MainWindow w;
-        QDoubleSpinBox *pole = vidjet<QDoubleSpinBox>(w, "t_n_zptp");
+        QDoubleSpinBox *pole = widget<QDoubleSpinBox>(w, "t_n_zptp");
         MainWindowAccess::klimat(w, t31_5, t41_5, t51_14);
         MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zptp");
         MainWindowAccess::chb_sp_t_n(w);
         QCOMPARE(pole->value(), t51_14);
         QVERIFY(!vkluchen(pole));
-        vidjet<QCheckBox>(w, "chb_sp_t_n_zptp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_t_n_zptp")->setChecked(false);
         MainWindowAccess::chb_sp_t_n(w);
         QVERIFY(vkluchen(pole));
         pole->setValue(12.3);
@@ -272,18 +251,18 @@ private slots:
         QFETCH(QString, orient);
         MainWindow w;
         // Form first (no method chosen yet, so these writes run no method), then the codes.
-        vidjet<QDoubleSpinBox>(w, pole_t_v(metod))->setValue(t_v);
+        widget<QDoubleSpinBox>(w, pole_t_v(metod))->setValue(t_v);
         if (vert)
-            vidjet<QRadioButton>(w, "rb_raspolojenie_truboprovoda_vertikalnoe_" + metod)->setChecked(true);
+            widget<QRadioButton>(w, "rb_raspolojenie_truboprovoda_vertikalnoe_" + metod)->setChecked(true);
         if (!veter.isEmpty())
-            vidjet<QRadioButton>(w, "rb_sk_vetra_" + veter + "_" + metod)->setChecked(true);
+            widget<QRadioButton>(w, "rb_sk_vetra_" + veter + "_" + metod)->setChecked(true);
         vybrat_pokritie(w, pokritie);
         // The automatic layer selection of the nested pass would pick its own cover; read the table with the user's.
-        vidjet<QCheckBox>(w, "chb_ins_vnutrenniy_sloy")->setChecked(false);
+        widget<QCheckBox>(w, "chb_ins_vnutrenniy_sloy")->setChecked(false);
         MainWindowAccess::kody(w, "truboprovod", razm, metod);
         MainWindowAccess::t_v_global(w, t_v);
 
-        QSpinBox *pole = vidjet<QSpinBox>(w, "alpha_n_" + metod);
+        QSpinBox *pole = widget<QSpinBox>(w, "alpha_n_" + metod);
         MainWindowAccess::chb_sp_alpha_n(w);
         QCOMPARE(pole->value(), alpha);
         QVERIFY(!vkluchen(pole));
@@ -295,10 +274,10 @@ private slots:
     void alpha_unchecked()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_zptp")->setChecked(false);
-        QSpinBox *pole = vidjet<QSpinBox>(w, "alpha_n_zptp");
+        widget<QCheckBox>(w, "chb_sp_alpha_n_zptp")->setChecked(false);
+        QSpinBox *pole = widget<QSpinBox>(w, "alpha_n_zptp");
         pole->setValue(17);
-        vidjet<QRadioButton>(w, "rb_sk_vetra_10_zptp")->setChecked(true);
+        widget<QRadioButton>(w, "rb_sk_vetra_10_zptp")->setChecked(true);
         vybrat_pokritie(w, "stal");
         MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zptp");
         MainWindowAccess::raspolojenie(w, "prejniy");
@@ -312,8 +291,8 @@ private slots:
     void t_p_window()
     {
         MainWindow w;
-        QDoubleSpinBox *t_p = vidjet<QDoubleSpinBox>(w, "t_p_ztnp");
-        vidjet<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(105);
+        QDoubleSpinBox *t_p = widget<QDoubleSpinBox>(w, "t_p_ztnp");
+        widget<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(105);
         // Another method: nothing happens.
         MainWindowAccess::kody(w, "truboprovod", "v_pomeshenii", "nptp");
         MainWindowAccess::chb_sp_t_p(w);
@@ -323,7 +302,7 @@ private slots:
         MainWindowAccess::chb_sp_t_p(w);
         QCOMPARE(t_p->value(), 40.0);
         QVERIFY(!vkluchen(t_p));
-        vidjet<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
         MainWindowAccess::chb_sp_t_p(w);
         QVERIFY(vkluchen(t_p));
         QCOMPARE(t_p->value(), 40.0);
@@ -335,19 +314,19 @@ private slots:
     void first_method_after_start()
     {
         MainWindow w;
-        QSpinBox *alpha = vidjet<QSpinBox>(w, "alpha_n_nptp");
-        klik(w, "rw_tip_objecta_truboprovod");
-        klik(w, "rw_razmeshenie_objecta_na_ulice");
-        vidjet<QRadioButton>(w, "rb_raspolojenie_truboprovoda_vertikalnoe_nptp")->setChecked(true);
+        QSpinBox *alpha = widget<QSpinBox>(w, "alpha_n_nptp");
+        click_tile(w, "rw_tip_objecta_truboprovod");
+        click_tile(w, "rw_razmeshenie_objecta_na_ulice");
+        widget<QRadioButton>(w, "rb_raspolojenie_truboprovoda_vertikalnoe_nptp")->setChecked(true);
         // A write runs its nested pass before a later-connected spy hears it, so the spy's order is that of
         // the nesting; the coefficient lines of the debug output are in computing order.
         QSignalSpy spy(alpha, QOverload<int>::of(&QSpinBox::valueChanged));
-        debug_stroki.clear();
-        QtMessageHandler prejniy = qInstallMessageHandler(sobirat);
-        klik(w, "rw_tip_rascheta_nptp");
+        debug_lines.clear();
+        QtMessageHandler prejniy = qInstallMessageHandler(collect_all_messages);
+        click_tile(w, "rw_tip_rascheta_nptp");
         qInstallMessageHandler(prejniy);
         QStringList alpha_stroki;
-        for (const QString &s : debug_stroki)
+        for (const QString &s : debug_lines)
             if (s.startsWith(QLatin1String("alpha: ")))
                 alpha_stroki << s.simplified();
         QVERIFY(!alpha_stroki.isEmpty());
@@ -369,16 +348,14 @@ private slots:
             for (const QString &razm : razmeshenie_dla_tipa_objecta(obj))
                 for (const QString &metod : rascheti_dla_tipa_i_razmesheniya(obj, razm)) {
                     MainWindow w;
-                    klik(w, "rw_tip_objecta_" + obj);
-                    klik(w, "rw_razmeshenie_objecta_" + razm);
-                    klik(w, "rw_tip_rascheta_" + metod);
-                    const QString t = vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text();
+                    choose(w, obj, razm, metod);
+                    const QString t = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
                     const QString kto = obj + " " + razm + " " + metod + ": " + t;
                     bool chislo = false;
                     const double mm = t.toDouble(&chislo);
                     QVERIFY2(t == QString::fromUtf8(tekst_bolee_300) || (chislo && std::isfinite(mm) && mm >= 0),
                              qPrintable(kto));
-                    QVERIFY2(!vkluchen(vidjet<QDoubleSpinBox>(w, "t_n_" + metod)), qPrintable(kto));
+                    QVERIFY2(!vkluchen(widget<QDoubleSpinBox>(w, "t_n_" + metod)), qPrintable(kto));
                 }
     }
 };

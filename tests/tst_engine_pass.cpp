@@ -13,10 +13,10 @@
 #include <cmath>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
 #include "calc/method_inputs.h"
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -45,6 +45,7 @@ struct MainWindowAccess
 };
 
 using A = MainWindowAccess;
+using namespace window_test;
 
 namespace {
 
@@ -60,37 +61,14 @@ const QString net_svedeniy = QStringLiteral("сведения отсутству
 const QString neprimenimo = QStringLiteral("неприменимо");
 const QString pokritie_kraska = QStringLiteral("Краска");
 
-template <typename T> T *vidjet(MainWindow &w, const char *name)
+// Object type, placement and method chosen by their tiles, as a user does; the window then holds that method.
+void choose_checked(MainWindow &w, const QString &objekt, const QString &razmeshenie, const QString &metod)
 {
-    T *v = w.findChild<T *>(QLatin1String(name));
-    if (!v)
-        qFatal("no widget %s", name);
-    return v;
-}
-
-void klik_plitki(MainWindow &w, const QString &name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
-    QVERIFY2(tile, qPrintable(name));
-    QTest::mouseClick(tile, Qt::LeftButton);
-}
-
-// Object type, placement and method chosen by their tiles, as a user does.
-void vybrat(MainWindow &w, const QString &objekt, const QString &razmeshenie, const QString &metod)
-{
-    klik_plitki(w, QStringLiteral("rw_tip_objecta_") + objekt);
-    klik_plitki(w, QStringLiteral("rw_razmeshenie_objecta_") + razmeshenie);
-    klik_plitki(w, QStringLiteral("rw_tip_rascheta_") + metod);
+    choose(w, objekt, razmeshenie, metod);
     QCOMPARE(A::tip_rascheta(w), metod);
 }
 
-// Check boxes and radio buttons answer a click on their indicator or text only, at the left of a wide cell.
-void klik_knopki(QAbstractButton *knopka)
-{
-    QTest::mouseClick(knopka, Qt::LeftButton, Qt::NoModifier, QPoint(6, knopka->height() / 2));
-}
-
-QString tolshina(MainWindow &w) { return vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(); }
+QString tolshina(MainWindow &w) { return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(); }
 
 // Heat flux through insulation of thickness delta (m): per metre of a cylinder of diameter d, or per m2.
 double potok_cilindr(double t_v, double t_n, double d, double delta, double lam, double alpha)
@@ -148,12 +126,12 @@ void tst_engine_pass::pass_without_method()
     // The pipe size refill during construction already ran passes with empty codes.
     QVERIFY(A::prohody(w) > 0);
     QCOMPARE(A::pokritie(w), QStringLiteral("bez_pokritija"));
-    QCOMPARE(vidjet<QLabel>(w, "label_raschet_name")->text(), forma_vid_rascheta);
+    QCOMPARE(widget<QLabel>(w, "label_raschet_name")->text(), forma_vid_rascheta);
 
-    klik_plitki(w, QStringLiteral("rw_tip_objecta_truboprovod"));
-    klik_plitki(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+    click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
+    click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
     QVERIFY(A::tip_rascheta(w).isEmpty());
-    QCOMPARE(vidjet<QLabel>(w, "label_raschet_name")->text(), forma_vid_rascheta);
+    QCOMPARE(widget<QLabel>(w, "label_raschet_name")->text(), forma_vid_rascheta);
     QCOMPARE(tolshina(w), QStringLiteral("55"));
     QCOMPARE(A::t_v_global(w), -1000.0);
 }
@@ -173,7 +151,7 @@ void tst_engine_pass::cover_code()
     QFETCH(int, index);
     QFETCH(QString, kod);
     MainWindow w;
-    QComboBox *cmbx = vidjet<QComboBox>(w, "cmbx_pokritie");
+    QComboBox *cmbx = widget<QComboBox>(w, "cmbx_pokritie");
     cmbx->setCurrentIndex(5);
     QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
     cmbx->setCurrentIndex(index);
@@ -212,9 +190,9 @@ void tst_engine_pass::method_captions()
     QFETCH(QString, podpis);
     MainWindow w;
     w.show();
-    vybrat(w, objekt, razmeshenie, kod);
-    QCOMPARE(vidjet<QLabel>(w, "label_raschet_name")->text(), podpis);
-    QCOMPARE(vidjet<QTabWidget>(w, "rascheti_tab")->currentWidget()->objectName(), QStringLiteral("tab_") + kod);
+    choose_checked(w, objekt, razmeshenie, kod);
+    QCOMPARE(widget<QLabel>(w, "label_raschet_name")->text(), podpis);
+    QCOMPARE(widget<QTabWidget>(w, "rascheti_tab")->currentWidget()->objectName(), QStringLiteral("tab_") + kod);
     QVERIFY(tolshina(w) != QStringLiteral("55"));
 }
 
@@ -251,15 +229,15 @@ void tst_engine_pass::heat_flux_methods_on_each_object()
     QFETCH(double, q_zptp);
     MainWindow w;
     w.show();
-    vybrat(w, objekt, razmeshenie, metod);
+    choose_checked(w, objekt, razmeshenie, metod);
     if (metod == QLatin1String("zptp"))
-        vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(q_zptp);
+        widget<QDoubleSpinBox>(w, "q_zptp")->setValue(q_zptp);
 
     const QString text = tolshina(w);
     bool ok = false;
     const double delta = text.toDouble(&ok) / 1000;
     QVERIFY2(ok && delta > 0 && delta <= 0.3, qPrintable(text));
-    const double lam = vidjet<QLabel>(w, "lambda_ins_outside_1")->text().toDouble(&ok);
+    const double lam = widget<QLabel>(w, "lambda_ins_outside_1")->text().toDouble(&ok);
     QVERIFY(ok && lam > 0.02 && lam < 0.05);
 
     const double t_v = w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_") + metod)->value();
@@ -308,31 +286,31 @@ void tst_engine_pass::normative_flux_unit_follows_table_row()
     QFETCH(bool, ploskost);
     MainWindow w;
     w.show();
-    vybrat(w, objekt, razmeshenie, QStringLiteral("nptp"));
+    choose_checked(w, objekt, razmeshenie, QStringLiteral("nptp"));
     double d = 0;
     if (objekt == QLatin1String("truboprovod")) {
-        QComboBox *cmbx = vidjet<QComboBox>(w, "cmbx_d_n_st");
+        QComboBox *cmbx = widget<QComboBox>(w, "cmbx_d_n_st");
         const int i = cmbx->findText(razmer);
         QVERIFY(i >= 0);
         cmbx->setCurrentIndex(i);
         d = 1.42;
     } else {
-        vidjet<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(razmer.toDouble());
+        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(razmer.toDouble());
         d = razmer.toDouble() / 1000;
     }
-    vidjet<QDoubleSpinBox>(w, "t_v_nptp")->setValue(t_v);
+    widget<QDoubleSpinBox>(w, "t_v_nptp")->setValue(t_v);
 
-    const double q_shown = vidjet<QDoubleSpinBox>(w, "q_nptp")->value();
+    const double q_shown = widget<QDoubleSpinBox>(w, "q_nptp")->value();
     if (q > 0)
         QCOMPARE(q_shown, q);
-    QCOMPARE(vidjet<QLabel>(w, "label_q_nptp")->text(), ploskost ? q_ploskost : q_cilindr);
+    QCOMPARE(widget<QLabel>(w, "label_q_nptp")->text(), ploskost ? q_ploskost : q_cilindr);
 
     bool ok = false;
     const double delta = tolshina(w).toDouble(&ok) / 1000;
     QVERIFY2(ok && delta > 0, qPrintable(tolshina(w)));
-    const double lam = vidjet<QLabel>(w, "lambda_ins_outside_1")->text().toDouble();
-    const double alpha = vidjet<QSpinBox>(w, "alpha_n_nptp")->value();
-    const double t_n = vidjet<QDoubleSpinBox>(w, "t_n_nptp")->value();
+    const double lam = widget<QLabel>(w, "lambda_ins_outside_1")->text().toDouble();
+    const double alpha = widget<QSpinBox>(w, "alpha_n_nptp")->value();
+    const double t_n = widget<QDoubleSpinBox>(w, "t_n_nptp")->value();
     const double potok = ploskost ? potok_ploskost(t_v, t_n, delta, lam, alpha)
                                   : potok_cilindr(t_v, t_n, d, delta, lam, alpha);
     QVERIFY2(potok <= q_shown + 0.006 && potok > q_shown * 0.97, qPrintable(QString::number(potok)));
@@ -354,11 +332,11 @@ void tst_engine_pass::invalid_diameter_is_not_a_thickness()
     MainWindow w;
     w.show();
     for (const char *metod : {"nptp", "zptp"}) {
-        vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QLatin1String(metod));
-        vidjet<QComboBox>(w, "cmbx_d_n_st")->setEditText(tekst);
+        choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QLatin1String(metod));
+        widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(tekst);
         QCOMPARE(tolshina(w), QString::fromUtf8(tekst_neverniye_dannye));
         // back to a real size: the thickness returns
-        vidjet<QComboBox>(w, "cmbx_d_n_st")->setCurrentIndex(3);
+        widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentIndex(3);
         QVERIFY(tolshina(w).toDouble() > 0);
     }
 }
@@ -367,13 +345,13 @@ void tst_engine_pass::unknown_product_line_is_not_a_thickness()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
     A::set_ins_name(w, QStringLiteral("corvana R1"));
     A::zptp(w, false);
-    QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QStringLiteral("0"));
+    QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QStringLiteral("0"));
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_neverniye_dannye));
     // the flat form with q 0 would give 0 * inf = NaN; it shows the same text, never "nan"
-    vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    choose_checked(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     A::set_ins_name(w, QStringLiteral("abc"));
     A::nptp(w, false);
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_neverniye_dannye));
@@ -383,11 +361,11 @@ void tst_engine_pass::negative_flat_thickness_shows_zero()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
-    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(90);
-    vidjet<QDoubleSpinBox>(w, "t_v_zptp")->setValue(21);
-    QCOMPARE(vidjet<QDoubleSpinBox>(w, "t_n_zptp")->value(), 20.0);
-    QCOMPARE(vidjet<QLabel>(w, "label_q_zptp")->text(), q_ploskost);
+    choose_checked(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(90);
+    widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(21);
+    QCOMPARE(widget<QDoubleSpinBox>(w, "t_n_zptp")->value(), 20.0);
+    QCOMPARE(widget<QLabel>(w, "label_q_zptp")->text(), q_ploskost);
     // lambda*(1/90 - 1/alpha) is below zero: no insulation needed
     QCOMPARE(tolshina(w), QStringLiteral("0"));
 }
@@ -396,15 +374,15 @@ void tst_engine_pass::exhausted_root_search_shows_over_300()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
     // A typed 1 mm pipe with a heat flux of 0: the search runs out of its bracket at x = 301; 150*d would be
     // only 150 mm.
-    vidjet<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("1"));
-    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(0);
+    widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("1"));
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(0);
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
     // the same with nptp, where no table applies below 3 mm (q = 0)
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-    QCOMPARE(vidjet<QDoubleSpinBox>(w, "q_nptp")->value(), 0.0);
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QCOMPARE(widget<QDoubleSpinBox>(w, "q_nptp")->value(), 0.0);
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
 }
 
@@ -412,13 +390,13 @@ void tst_engine_pass::equal_temperatures_give_zero()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp"));
-    QLabel *label_q = vidjet<QLabel>(w, "label_q_nptp");
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp"));
+    QLabel *label_q = widget<QLabel>(w, "label_q_nptp");
     QCOMPARE(label_q->text(), q_cilindr);
     label_q->setText(QStringLiteral("marker"));
-    vidjet<QDoubleSpinBox>(w, "t_v_nptp")->setValue(20);  // indoors t_n = 20 by the code
+    widget<QDoubleSpinBox>(w, "t_v_nptp")->setValue(20);  // indoors t_n = 20 by the code
     QCOMPARE(tolshina(w), QStringLiteral("0"));
-    QVERIFY(vidjet<QDoubleSpinBox>(w, "q_nptp")->value() > 0);
+    QVERIFY(widget<QDoubleSpinBox>(w, "q_nptp")->value() > 0);
     QCOMPARE(label_q->text(), QStringLiteral("marker"));
 }
 
@@ -426,8 +404,8 @@ void tst_engine_pass::hand_over_matches_shown_thickness()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-    QComboBox *size = vidjet<QComboBox>(w, "cmbx_d_n_st");
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QComboBox *size = widget<QComboBox>(w, "cmbx_d_n_st");
     size->setCurrentIndex(size->findText(QStringLiteral("50 (57)")));
     QCOMPARE(A::d_n_st_global(w), 0.057);
     QCOMPARE(A::b_i_global(w) * 1000, tolshina(w).toDouble());
@@ -441,24 +419,24 @@ void tst_engine_pass::hand_over_matches_shown_thickness()
     QCOMPARE(A::d_n_st_global(w), 0.0);
 
     // exhausted search: beyond any thickness
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
     size->setEditText(QStringLiteral("1"));
-    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(0);
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(0);
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
     QVERIFY(std::isinf(A::b_i_global(w)) && A::b_i_global(w) > 0);
 
     // above 300 mm: the large value itself
-    vybrat(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
-    vidjet<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(1990);
-    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(45);
+    choose_checked(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+    widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(1990);
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(45);
     QCOMPARE(tolshina(w), QString::fromUtf8(tekst_bolee_300));
     QVERIFY(std::isfinite(A::b_i_global(w)) && A::b_i_global(w) > 0.3);
     QCOMPARE(A::d_n_st_global(w), 1.99);
 
     // negative flat thickness: 0
-    vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
-    vidjet<QDoubleSpinBox>(w, "q_zptp")->setValue(90);
-    vidjet<QDoubleSpinBox>(w, "t_v_zptp")->setValue(21);
+    choose_checked(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(90);
+    widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(21);
     QCOMPARE(tolshina(w), QStringLiteral("0"));
     QCOMPARE(A::b_i_global(w), 0.0);
     QVERIFY(!std::signbit(A::b_i_global(w)));
@@ -468,12 +446,12 @@ void tst_engine_pass::method_reads_inputs_and_remembers_substance_temperature()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-    vidjet<QDoubleSpinBox>(w, "t_v_zptp")->setValue(77);
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(77);
     QCOMPARE(A::t_v_global(w), 77.0);
     A::zptp(w, false);
     QCOMPARE(A::t_v_global(w), 77.0);
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::t_v_global(w), 90.0);
     QCOMPARE(A::chislo_chasov_raboti(w), QStringLiteral("chislo_chasov_raboti_bolee_5000"));
 }
@@ -527,22 +505,23 @@ void tst_engine_pass::one_pass_per_input_change()
     QFETCH(bool, q_menyaetsa);
     MainWindow w;
     w.show();
-    vybrat(w, objekt, QStringLiteral("na_ulice"), metod);
+    choose_checked(w, objekt, QStringLiteral("na_ulice"), metod);
     // the code's default of t_n would overwrite a typed ambient temperature: let the user's value count
     if (widget.startsWith(QLatin1String("t_n_"))) {
         QCheckBox *chb = w.findChild<QCheckBox *>(QStringLiteral("chb_sp_t_n_") + metod);
-        klik_knopki(chb);
+        click_button(chb);
         QVERIFY(!chb->isChecked());
     }
     if (widget.startsWith(QLatin1String("alpha_n_"))) {
         QCheckBox *chb = w.findChild<QCheckBox *>(QStringLiteral("chb_sp_alpha_n_") + metod);
-        klik_knopki(chb);
+        click_button(chb);
         QVERIFY(!chb->isChecked());
     }
 
     int q_pisem = 0;  // nested passes that ran inside the method's write of q_nptp
     int pered_q = 0;
-    QDoubleSpinBox *q_nptp = vidjet<QDoubleSpinBox>(w, "q_nptp");
+    // qualified: the row's column "widget" hides the lookup here
+    QDoubleSpinBox *q_nptp = window_test::widget<QDoubleSpinBox>(w, "q_nptp");
     // connected after the window's own slot: runs once the nested pass of this write has ended
     connect(q_nptp, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             [&]() { q_pisem += A::prohody(w) - pered_q; });
@@ -559,7 +538,7 @@ void tst_engine_pass::one_pass_per_input_change()
     else if (auto *cb = qobject_cast<QComboBox *>(target))
         cb->setCurrentIndex(int(value));
     else if (auto *rb = qobject_cast<QAbstractButton *>(target))
-        klik_knopki(rb);
+        click_button(rb);
 
     // exactly one pass started by the change; whatever it nests has ended when the change returns
     QCOMPARE(A::vneshnie_prohody(w) - vneshnie, 1);
@@ -587,12 +566,13 @@ void tst_engine_pass::unchanged_value_runs_no_pass()
     QFETCH(double, value);
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
     const int before = A::prohody(w);
     w.findChild<QDoubleSpinBox *>(widget)->setValue(value);
     QCOMPARE(A::prohody(w), before);
     // beyond the range while the box holds its upper end
-    QDoubleSpinBox *q = vidjet<QDoubleSpinBox>(w, "q_zptp");
+    // qualified: the row's column "widget" hides the lookup here
+    QDoubleSpinBox *q = window_test::widget<QDoubleSpinBox>(w, "q_zptp");
     q->setValue(900);
     const int at_max = A::prohody(w);
     q->setValue(1000);
@@ -603,8 +583,8 @@ void tst_engine_pass::nested_pass_from_q_nptp_ends()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-    QDoubleSpinBox *q = vidjet<QDoubleSpinBox>(w, "q_nptp");
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QDoubleSpinBox *q = widget<QDoubleSpinBox>(w, "q_nptp");
     const double q_before = q->value();
 
     // What a handler connected after the window's slot sees when q_nptp changes: the depth of the pass
@@ -616,7 +596,7 @@ void tst_engine_pass::nested_pass_from_q_nptp_ends()
         prohody_pri_zapisi.append(A::prohody(w));
     });
     const int before = A::prohody(w);
-    vidjet<QDoubleSpinBox>(w, "t_v_nptp")->setValue(95);
+    widget<QDoubleSpinBox>(w, "t_v_nptp")->setValue(95);
 
     QVERIFY(q->value() > q_before);
     // one change of q_nptp, written from inside the outer pass, with one nested pass run inside the write;
@@ -635,14 +615,14 @@ void tst_engine_pass::released_checked_radio_runs_one_pass()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-    QRadioButton *rb = vidjet<QRadioButton>(w, "rb_sk_vetra_na_nptp");
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QRadioButton *rb = widget<QRadioButton>(w, "rb_sk_vetra_na_nptp");
     QVERIFY(rb->isChecked());
     const int before = A::prohody(w);
-    klik_knopki(rb);
+    click_button(rb);
     QCOMPARE(A::prohody(w) - before, 1);
     // checking from code starts nothing
-    vidjet<QRadioButton>(w, "rb_sk_vetra_5_nptp")->setChecked(true);
+    widget<QRadioButton>(w, "rb_sk_vetra_5_nptp")->setChecked(true);
     QCOMPARE(A::prohody(w) - before, 1);
 }
 
@@ -650,32 +630,32 @@ void tst_engine_pass::wind_and_mode_follow_placement()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-    QRadioButton *v10 = vidjet<QRadioButton>(w, "rb_sk_vetra_10_nptp");
-    klik_knopki(v10);
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    QRadioButton *v10 = widget<QRadioButton>(w, "rb_sk_vetra_10_nptp");
+    click_button(v10);
     QVERIFY(v10->isChecked());
     QCOMPARE(A::sk_vetra_nptp(w), QStringLiteral("10"));
-    QComboBox *rejim = vidjet<QComboBox>(w, "cmbx_rejim_raboti_nptp");
+    QComboBox *rejim = widget<QComboBox>(w, "cmbx_rejim_raboti_nptp");
     rejim->setCurrentIndex(1);  // winter
     QCOMPARE(A::rejim_nptp(w), 0.0);
 
     for (const char *mesto : {"v_pomeshenii", "v_kanale", "v_tonnele"}) {
-        vybrat(w, QStringLiteral("truboprovod"), QLatin1String(mesto), QStringLiteral("nptp"));
+        choose_checked(w, QStringLiteral("truboprovod"), QLatin1String(mesto), QStringLiteral("nptp"));
         QCOMPARE(A::sk_vetra_nptp(w), neprimenimo);
         QCOMPARE(A::rejim_nptp(w), 40.0);
         for (const char *name : {"lbl_sk_vetra_nptp", "rb_sk_vetra_na_nptp", "rb_sk_vetra_5_nptp",
                                  "rb_sk_vetra_10_nptp", "rb_sk_vetra_15_nptp", "lbl_rejim_raboti_nptp",
                                  "cmbx_rejim_raboti_nptp"})
-            QVERIFY2(!vidjet<QWidget>(w, name)->isEnabled(), name);
-        QVERIFY(vidjet<QRadioButton>(w, "rb_sk_vetra_na_nptp")->isChecked());
+            QVERIFY2(!widget<QWidget>(w, name)->isEnabled(), name);
+        QVERIFY(widget<QRadioButton>(w, "rb_sk_vetra_na_nptp")->isChecked());
         QCOMPARE(rejim->currentIndex(), 1);
     }
 
     // back outdoors: the wind choice is gone, the mode choice counts again
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::sk_vetra_nptp(w), net_svedeniy);
-    QVERIFY(vidjet<QRadioButton>(w, "rb_sk_vetra_na_nptp")->isChecked());
-    QVERIFY(vidjet<QWidget>(w, "rb_sk_vetra_15_nptp")->isEnabled());
+    QVERIFY(widget<QRadioButton>(w, "rb_sk_vetra_na_nptp")->isChecked());
+    QVERIFY(widget<QWidget>(w, "rb_sk_vetra_15_nptp")->isEnabled());
     QVERIFY(rejim->isEnabled());
     QCOMPARE(A::rejim_nptp(w), 0.0);
     QCOMPARE(A::sk_vetra_zptp(w), net_svedeniy);
@@ -697,30 +677,30 @@ void tst_engine_pass::mode_temperature_outdoors()
     QFETCH(QString, tekst);
     QFETCH(double, t);
     MainWindow w;
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-    vidjet<QComboBox>(w, "cmbx_rejim_raboti_zptp")->setEditText(tekst);
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    widget<QComboBox>(w, "cmbx_rejim_raboti_zptp")->setEditText(tekst);
     QCOMPARE(A::rejim_zptp(w), t);
     // the mean temperature of the layer follows it: (t_v + t)/2 with t_v = 90 and the first line
     const double expected = std::ceil(0.032 * (1 + 0.0025 * (90 + t) / 2) * 10000) / 10000;
     A::set_ins_name(w, QString());
     A::zptp(w, false);
-    QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString::number(expected));
+    QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString::number(expected));
 }
 
 void tst_engine_pass::orientation_and_hours_readers()
 {
     MainWindow w;
     w.show();
-    vybrat(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::raspolojenie_nptp(w), QStringLiteral("raspolojenie_truboprovoda_gorizontalnoe"));
     QCOMPARE(A::chislo_chasov_nptp(w), QStringLiteral("chislo_chasov_raboti_bolee_5000"));
     QCOMPARE(A::sk_vetra_nptp(w), net_svedeniy);
     QCOMPARE(A::rejim_nptp(w), 40.0);
-    klik_knopki(vidjet<QRadioButton>(w, "rb_chislo_chasov_raboti_menee_5000_nptp"));
+    click_button(widget<QRadioButton>(w, "rb_chislo_chasov_raboti_menee_5000_nptp"));
     QCOMPARE(A::chislo_chasov_nptp(w), QStringLiteral("chislo_chasov_raboti_menee_5000"));
     QCOMPARE(A::chislo_chasov_raboti(w), QStringLiteral("chislo_chasov_raboti_menee_5000"));
     // a tank forces the vertical orientation on the method pages
-    vybrat(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+    choose_checked(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::raspolojenie_nptp(w), QStringLiteral("raspolojenie_truboprovoda_vertikalnoe"));
 }
 

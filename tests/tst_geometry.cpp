@@ -11,7 +11,7 @@
 #include "calc/conductivity.h"
 #include "calc/geometry.h"
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -34,9 +34,7 @@ namespace {
 
 void vybrat_objekt(MainWindow &w, const QString &kod)
 {
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(QStringLiteral("rw_tip_objecta_") + kod);
-    QVERIFY(tile);
-    QTest::mouseClick(tile, Qt::LeftButton);
+    window_test::click_tile(w, QStringLiteral("rw_tip_objecta_") + kod);
 }
 
 QString podpis(MainWindow &w) { return w.findChild<QLabel *>(QStringLiteral("lbl_d_n_podpis"))->text(); }

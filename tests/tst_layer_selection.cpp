@@ -13,7 +13,7 @@
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -44,6 +44,7 @@ struct MainWindowAccess
 using A = MainWindowAccess;
 
 using namespace layers;
+using namespace window_test;
 
 namespace {
 
@@ -63,14 +64,6 @@ QString describe(const auto_choice &c)
     return parts.join(QStringLiteral(" + "));
 }
 
-template <typename T> T *widget(MainWindow &w, const char *name)
-{
-    T *v = w.findChild<T *>(QLatin1String(name));
-    if (!v)
-        qFatal("no widget %s", name);
-    return v;
-}
-
 // Whether the program enabled the widget itself (the results page as a whole is disabled until a method
 // tile is clicked).
 bool enabled(QWidget *widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
@@ -83,25 +76,6 @@ QComboBox *box(MainWindow &w, int k)
     return widget<QComboBox>(w, names[k]);
 }
 
-void click_tile(MainWindow &w, const QString &name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
-    QVERIFY2(tile, qPrintable(name));
-    QTest::mouseClick(tile, Qt::LeftButton);
-}
-
-void choose(MainWindow &w, const QString &object, const QString &placement, const QString &method)
-{
-    click_tile(w, QStringLiteral("rw_tip_objecta_") + object);
-    click_tile(w, QStringLiteral("rw_razmeshenie_objecta_") + placement);
-    click_tile(w, QStringLiteral("rw_tip_rascheta_") + method);
-}
-
-void click_button(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-}
-
 // The layers the window shows, as "line|size + line|size + -".
 QString shown_layers(MainWindow &w)
 {
@@ -111,17 +85,6 @@ QString shown_layers(MainWindow &w)
         parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + box(w, 2 * layer + 1)->currentText());
     }
     return parts.join(QStringLiteral(" + "));
-}
-
-// Debug lines of the layer choice, collected while a test drives the window.
-QStringList debug_lines;
-QtMessageHandler previous_handler = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        debug_lines << message;
-    else if (previous_handler)
-        previous_handler(type, context, message);
 }
 
 // Layer-1 line changes the automatic choice made since the lines were last cleared.
@@ -189,7 +152,7 @@ private slots:
     void init()
     {
         debug_lines.clear();
-        previous_handler = qInstallMessageHandler(collect);
+        previous_handler = qInstallMessageHandler(collect_debug_lines);
     }
     void cleanup() { qInstallMessageHandler(previous_handler); }
 

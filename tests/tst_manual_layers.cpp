@@ -14,7 +14,7 @@
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -36,16 +36,9 @@ struct MainWindowAccess
     static void select(MainWindow &w, double d, double b) { w.set_values_cmbx_ins_vnutrenniy_sloy(20, 90, d, b, 100); }
 };
 using A = MainWindowAccess;
+using namespace window_test;
 
 namespace {
-
-template <typename T> T *widget(MainWindow &w, const char *name)
-{
-    T *v = w.findChild<T *>(QLatin1String(name));
-    if (!v)
-        qFatal("no widget %s", name);
-    return v;
-}
 
 // Whether the program enabled the widget itself (the results page as a whole is disabled until a method
 // tile is clicked).
@@ -74,24 +67,10 @@ QStringList items(QComboBox *b)
     return list;
 }
 
-void click_tile(MainWindow &w, const QString &name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
-    QVERIFY2(tile, qPrintable(name));
-    QTest::mouseClick(tile, Qt::LeftButton);
-}
-
-void click_button(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-}
-
 // A pipe of the given steel size outdoors with "zptp" and a heat flux, then "Автоподбор" cleared.
 void manual_pipe(MainWindow &w, const QString &size, double q)
 {
-    click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
-    click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
-    click_tile(w, QStringLiteral("rw_tip_rascheta_zptp"));
+    choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
     widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(size);
     widget<QDoubleSpinBox>(w, "q_zptp")->setValue(q);
     click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));

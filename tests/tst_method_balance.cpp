@@ -15,32 +15,18 @@
 #include <functional>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
     static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
 };
 
+using namespace window_test;
+
 namespace {
 
 const double pi = 3.14159265358979323846;
-
-template <typename T> T *vidjet(MainWindow &w, const QString &imya)
-{
-    T *v = w.findChild<T *>(imya);
-    if (!v)
-        qFatal("no widget %s", qPrintable(imya));
-    return v;
-}
-
-void klik(MainWindow &w, const QString &imya)
-{
-    MyRadWidget *t = w.findChild<MyRadWidget *>(imya);
-    if (!t)
-        qFatal("no tile %s", qPrintable(imya));
-    QTest::mouseClick(t, Qt::LeftButton);
-}
 
 // Writes the values (widget name -> number) as a user types them; every write may run a pass.
 void vvesti(MainWindow &w, const QList<QPair<QString, double>> &znacheniya)
@@ -49,32 +35,31 @@ void vvesti(MainWindow &w, const QList<QPair<QString, double>> &znacheniya)
         if (QSpinBox *s = w.findChild<QSpinBox *>(z.first))
             s->setValue(int(z.second));
         else
-            vidjet<QDoubleSpinBox>(w, z.first)->setValue(z.second);
+            widget<QDoubleSpinBox>(w, z.first)->setValue(z.second);
     }
 }
 
 // "СП" boxes off: the user's ambient temperature and coefficient count.
 void bez_sp(MainWindow &w, const QString &metod)
 {
-    vidjet<QCheckBox>(w, "chb_sp_t_n_" + metod)->setChecked(false);
-    vidjet<QCheckBox>(w, "chb_sp_alpha_n_" + metod)->setChecked(false);
+    widget<QCheckBox>(w, "chb_sp_t_n_" + metod)->setChecked(false);
+    widget<QCheckBox>(w, "chb_sp_alpha_n_" + metod)->setChecked(false);
 }
 
 void vybrat_trubu(MainWindow &w, const QString &material, const QString &razmer)
 {
-    QComboBox *m = vidjet<QComboBox>(w, "cmbx_material_d_n_st");
+    QComboBox *m = widget<QComboBox>(w, "cmbx_material_d_n_st");
     m->setCurrentIndex(m->findText(material));
-    QComboBox *r = vidjet<QComboBox>(w, "cmbx_d_n_st");
+    QComboBox *r = widget<QComboBox>(w, "cmbx_d_n_st");
     const int i = r->findText(razmer);
     QVERIFY2(i >= 0, qPrintable(razmer));
     r->setCurrentIndex(i);
 }
 
-void vybrat_metod(MainWindow &w, const QString &objekt, const QString &razmeshenie, const QString &metod)
+// Object type, placement and method chosen by their tiles; the window then holds that method.
+void choose_checked(MainWindow &w, const QString &objekt, const QString &razmeshenie, const QString &metod)
 {
-    klik(w, "rw_tip_objecta_" + objekt);
-    klik(w, "rw_razmeshenie_objecta_" + razmeshenie);
-    klik(w, "rw_tip_rascheta_" + metod);
+    choose(w, objekt, razmeshenie, metod);
     QCOMPARE(MainWindowAccess::tip_rascheta(w), metod);
 }
 
@@ -89,11 +74,11 @@ pokaz prochitat(MainWindow &w, const QString &metod)
 {
     pokaz p;
     bool ok = false;
-    p.b = vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble(&ok) / 1000;
+    p.b = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble(&ok) / 1000;
     if (!ok)
-        qWarning("no thickness shown: %s", qPrintable(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text()));
-    p.lambda = vidjet<QLabel>(w, "lambda_ins_outside_1")->text().toDouble();
-    p.alpha = vidjet<QSpinBox>(w, "alpha_n_" + metod)->value();
+        qWarning("no thickness shown: %s", qPrintable(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text()));
+    p.lambda = widget<QLabel>(w, "lambda_ins_outside_1")->text().toDouble();
+    p.alpha = widget<QSpinBox>(w, "alpha_n_" + metod)->value();
     return p;
 }
 
@@ -135,8 +120,8 @@ private slots:
         bez_sp(w, "nptp");
         vvesti(w, {{"t_v_nptp", 90}, {"t_n_nptp", 5}, {"alpha_n_nptp", 26}});
         vybrat_trubu(w, QStringLiteral("Сталь"), QStringLiteral("50 (57)"));
-        vybrat_metod(w, "truboprovod", "na_ulice", "nptp");
-        QCOMPARE(vidjet<QDoubleSpinBox>(w, "q_nptp")->value(), 23.6);
+        choose_checked(w, "truboprovod", "na_ulice", "nptp");
+        QCOMPARE(widget<QDoubleSpinBox>(w, "q_nptp")->value(), 23.6);
         const pokaz p = prochitat(w, "nptp");
         proverit(p, [&](double b) { return 85 / r_cilindr(0.057, b, p.lambda, p.alpha) <= 23.6; });
     }
@@ -148,7 +133,7 @@ private slots:
         bez_sp(w, "zptp");
         vvesti(w, {{"t_v_zptp", 90}, {"t_n_zptp", 20}, {"alpha_n_zptp", 11}, {"q_zptp", 45},
                    {"d_vozduhovod_krugliy", 600}});
-        vybrat_metod(w, "vozduhovod_krugliy", "v_pomeshenii", "zptp");
+        choose_checked(w, "vozduhovod_krugliy", "v_pomeshenii", "zptp");
         const pokaz p = prochitat(w, "zptp");
         proverit(p, [&](double b) { return 70 / r_cilindr(0.6, b, p.lambda, p.alpha) <= 45; });
     }
@@ -161,7 +146,7 @@ private slots:
         bez_sp(w, "pkvvp");
         vvesti(w, {{"t_v_pkvvp", 5}, {"t_n_pkvvp", 20}, {"alpha_n_pkvvp", 7}, {"fi_pkvvp", 75}});
         vybrat_trubu(w, QStringLiteral("Пластик"), QStringLiteral("90"));
-        vybrat_metod(w, "truboprovod", "v_pomeshenii", "pkvvp");
+        choose_checked(w, "truboprovod", "v_pomeshenii", "pkvvp");
         const pokaz p = prochitat(w, "pkvvp");
         const double t_r = tochka_rosy_magnus(20, 0.75);
         QVERIFY(std::fabs(t_r - 15.43) < 0.01);
@@ -177,10 +162,10 @@ private slots:
     {
         MainWindow w;
         bez_sp(w, "ztnp");
-        vidjet<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
         vvesti(w, {{"t_v_ztnp", 90}, {"t_n_ztnp", 20}, {"alpha_n_ztnp", 11}, {"t_p_ztnp", 35}});
         vybrat_trubu(w, QStringLiteral("Пластик"), QStringLiteral("90"));
-        vybrat_metod(w, "truboprovod", "v_pomeshenii", "ztnp");
+        choose_checked(w, "truboprovod", "v_pomeshenii", "ztnp");
         const pokaz p = prochitat(w, "ztnp");
         proverit(p, [&](double b) {
             const double D = 0.089 + 2 * b;
@@ -199,7 +184,7 @@ private slots:
         vvesti(w, {{"t_v_vnachale_zsptv", 60}, {"t_v_vkonce_zsptv", 40}, {"t_n_zsptv", 20}, {"alpha_n_zsptv", 11},
                    {"g_zsptv", 500}, {"cp_zsptv", 4.182}, {"l_truboprovoda", 1000}});
         vybrat_trubu(w, QStringLiteral("Пластик"), QStringLiteral("90"));
-        vybrat_metod(w, "truboprovod", "v_pomeshenii", "zsptv");
+        choose_checked(w, "truboprovod", "v_pomeshenii", "zsptv");
         const pokaz p = prochitat(w, "zsptv");
         proverit(p, [&](double b) {
             const double r = r_cilindr(0.089, b, p.lambda, p.alpha);
@@ -218,7 +203,7 @@ private slots:
         vvesti(w, {{"t_v_zvpdvtz", 5}, {"t_n_zvpdvtz", -25}, {"alpha_n_zvpdvtz", 26}, {"kolvo_lda_zvpdvtz", 25},
                    {"z_zvpdvtz", 12}, {"cp_zvpdvtz", 4.182}});
         vybrat_trubu(w, QStringLiteral("Пластик"), QStringLiteral("90"));
-        vybrat_metod(w, "truboprovod", "na_ulice", "zvpdvtz");
+        choose_checked(w, "truboprovod", "na_ulice", "zvpdvtz");
         const pokaz p = prochitat(w, "zvpdvtz");
         proverit(p, [&](double b) { return r_cilindr(0.089, b, p.lambda, p.alpha) >= 1.90170; });
     }
@@ -234,7 +219,7 @@ private slots:
         vvesti(w, {{"t_v_nachalnaya_zvonve", 80}, {"t_v_konechnaya_zvonve", 75}, {"t_n_zvonve", 20},
                    {"alpha_n_zvonve", 11}, {"z_e_zvonve", 90}, {"z_zvonve", 24}, {"cp_zvonve", 4.182},
                    {"d_rezervuar", 5}, {"h_rezervuar", 3}});
-        vybrat_metod(w, "rezervuar", "v_pomeshenii", "zvonve");
+        choose_checked(w, "rezervuar", "v_pomeshenii", "zvonve");
         const pokaz p = prochitat(w, "zvonve");
         proverit(p, [&](double b) { return b / p.lambda + 1 / p.alpha >= 0.297390; });
     }
@@ -247,8 +232,8 @@ private slots:
         bez_sp(w, "pkvvpo");
         vvesti(w, {{"t_v_pkvvpo", 90}, {"t_n_pkvvpo", 20}, {"alpha_n_pkvvpo", 11}, {"fi_pkvvpo", 75},
                    {"w_potoka_pkvvpo", 5}, {"d_vozduhovod_krugliy", 600}});
-        vybrat_metod(w, "vozduhovod_krugliy", "v_pomeshenii", "pkvvpo");
-        QCOMPARE(vidjet<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 11.9);
+        choose_checked(w, "vozduhovod_krugliy", "v_pomeshenii", "pkvvpo");
+        QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 11.9);
         const pokaz p = prochitat(w, "pkvvpo");
         const double alpha_in = 11.8868;
         proverit(p, [&](double b) {

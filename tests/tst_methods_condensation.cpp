@@ -3,6 +3,7 @@
 #include "calc/methods_condensation.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -27,19 +28,12 @@ struct MainWindowAccess
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
 };
 
+using namespace window_test;
+
 namespace {
 const double pi = 3.14159265358979323846;
 const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
 const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-
-template <class W>
-W *vidjet(MainWindow &w, const char *imya)
-{
-    W *v = w.findChild<W *>(QString::fromLatin1(imya));
-    if (!v)
-        qFatal("widget %s missing", imya);
-    return v;
-}
 
 // Linear thermal resistance of insulation b on a diameter d plus the outer surface, m·°C/W.
 double soprotivlenie(double b, double d, double lambda, double alpha_n)
@@ -160,27 +154,27 @@ private slots:
     void pkvvpo_window()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_pkvvpo")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_pkvvpo")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(90);
-        vidjet<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(20);
-        vidjet<QSpinBox>(w, "alpha_n_pkvvpo")->setValue(26);
-        vidjet<QDoubleSpinBox>(w, "fi_pkvvpo")->setValue(75);
-        vidjet<QDoubleSpinBox>(w, "w_potoka_pkvvpo")->setValue(5);
-        vidjet<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
+        widget<QCheckBox>(w, "chb_sp_t_n_pkvvpo")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_pkvvpo")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(90);
+        widget<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(20);
+        widget<QSpinBox>(w, "alpha_n_pkvvpo")->setValue(26);
+        widget<QDoubleSpinBox>(w, "fi_pkvvpo")->setValue(75);
+        widget<QDoubleSpinBox>(w, "w_potoka_pkvvpo")->setValue(5);
+        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
         MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "pkvvpo");
         MainWindowAccess::pkvvpo(w);
-        QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
-        QCOMPARE(vidjet<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 11.9);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("26.6"));
+        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
+        QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 11.9);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("26.6"));
         QCOMPARE(MainWindowAccess::t_v_global(w), 90.0);
 
         // Gas below the range of the air-property fits: invalid data, and the coefficient shows 0, not nan.
-        vidjet<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(-160);
-        vidjet<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(-170);
+        widget<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(-160);
+        widget<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(-170);
         MainWindowAccess::pkvvpo(w);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
-        QCOMPARE(vidjet<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 0.0);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
+        QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 0.0);
     }
 };
 

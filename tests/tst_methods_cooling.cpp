@@ -3,6 +3,7 @@
 #include "calc/methods_cooling.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -26,6 +27,8 @@ struct MainWindowAccess
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
 };
 
+using namespace window_test;
+
 namespace {
 QString tekst(const tolshina_rascheta &t)
 {
@@ -33,15 +36,6 @@ QString tekst(const tolshina_rascheta &t)
 }
 const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
 const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-
-template <class W>
-W *vidjet(MainWindow &w, const char *imya)
-{
-    W *v = w.findChild<W *>(QString::fromLatin1(imya));
-    if (!v)
-        qFatal("widget %s missing", imya);
-    return v;
-}
 }
 
 Q_DECLARE_METATYPE(storona_konca)
@@ -200,54 +194,54 @@ private slots:
     void zsptv_window_duct_length()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_zsptv")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_zsptv")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "t_v_vnachale_zsptv")->setValue(80);
-        vidjet<QDoubleSpinBox>(w, "t_v_vkonce_zsptv")->setValue(75);
-        vidjet<QDoubleSpinBox>(w, "t_n_zsptv")->setValue(20);
-        vidjet<QSpinBox>(w, "alpha_n_zsptv")->setValue(26);
-        vidjet<QDoubleSpinBox>(w, "g_zsptv")->setValue(500);
-        vidjet<QDoubleSpinBox>(w, "cp_zsptv")->setValue(4.182);
-        vidjet<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
-        vidjet<QDoubleSpinBox>(w, "l_vozduhovod_krugliy")->setValue(100);
-        vidjet<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(1000);
+        widget<QCheckBox>(w, "chb_sp_t_n_zsptv")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_zsptv")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_vnachale_zsptv")->setValue(80);
+        widget<QDoubleSpinBox>(w, "t_v_vkonce_zsptv")->setValue(75);
+        widget<QDoubleSpinBox>(w, "t_n_zsptv")->setValue(20);
+        widget<QSpinBox>(w, "alpha_n_zsptv")->setValue(26);
+        widget<QDoubleSpinBox>(w, "g_zsptv")->setValue(500);
+        widget<QDoubleSpinBox>(w, "cp_zsptv")->setValue(4.182);
+        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
+        widget<QDoubleSpinBox>(w, "l_vozduhovod_krugliy")->setValue(100);
+        widget<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(1000);
         MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "zsptv");
         MainWindowAccess::zsptv(w);
-        QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0368"));
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("172.8"));
+        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0368"));
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("172.8"));
         QCOMPARE(MainWindowAccess::t_v_global(w), 80.0);
 
         // The rectangular duct 600 × 400 mm (equivalent diameter 0.48 m) likewise: 138.
-        vidjet<QDoubleSpinBox>(w, "l_vozduhovod_pramougolniy")->setValue(100);
+        widget<QDoubleSpinBox>(w, "l_vozduhovod_pramougolniy")->setValue(100);
         MainWindowAccess::kody(w, "vozduhovod_pramougolniy", "v_pomeshenii", "zsptv");
         MainWindowAccess::zsptv(w);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("138"));
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("138"));
     }
 
     // A tank 5 m × 3 m indoors, 80 → 75 °C in 20 °C air: lambda at t_m = 60 is 0.0368, result 9.6 as above.
     void zvonve_window()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_zvonve")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_zvonve")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "t_v_nachalnaya_zvonve")->setValue(80);
-        vidjet<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(75);
-        vidjet<QDoubleSpinBox>(w, "t_n_zvonve")->setValue(20);
-        vidjet<QSpinBox>(w, "alpha_n_zvonve")->setValue(26);
-        vidjet<QDoubleSpinBox>(w, "z_e_zvonve")->setValue(90);
-        vidjet<QDoubleSpinBox>(w, "z_zvonve")->setValue(24);
-        vidjet<QDoubleSpinBox>(w, "cp_zvonve")->setValue(4.182);
-        vidjet<QDoubleSpinBox>(w, "d_rezervuar")->setValue(5);
-        vidjet<QDoubleSpinBox>(w, "h_rezervuar")->setValue(3);
+        widget<QCheckBox>(w, "chb_sp_t_n_zvonve")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_zvonve")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_nachalnaya_zvonve")->setValue(80);
+        widget<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(75);
+        widget<QDoubleSpinBox>(w, "t_n_zvonve")->setValue(20);
+        widget<QSpinBox>(w, "alpha_n_zvonve")->setValue(26);
+        widget<QDoubleSpinBox>(w, "z_e_zvonve")->setValue(90);
+        widget<QDoubleSpinBox>(w, "z_zvonve")->setValue(24);
+        widget<QDoubleSpinBox>(w, "cp_zvonve")->setValue(4.182);
+        widget<QDoubleSpinBox>(w, "d_rezervuar")->setValue(5);
+        widget<QDoubleSpinBox>(w, "h_rezervuar")->setValue(3);
         MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "zvonve");
         MainWindowAccess::zvonve(w);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("9.6"));
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("9.6"));
         QCOMPARE(MainWindowAccess::t_v_global(w), 80.0);
 
         // A final temperature above the initial one cannot be kept.
-        vidjet<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(85);
+        widget<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(85);
         MainWindowAccess::zvonve(w);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), bolee_300);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), bolee_300);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "calc/methods_freezing.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,18 +27,11 @@ struct MainWindowAccess
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
 };
 
+using namespace window_test;
+
 namespace {
 const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
 const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-
-template <class W>
-W *vidjet(MainWindow &w, const char *imya)
-{
-    W *v = w.findChild<W *>(QString::fromLatin1(imya));
-    if (!v)
-        qFatal("widget %s missing", imya);
-    return v;
-}
 }
 
 class tst_methods_freezing : public QObject
@@ -117,25 +111,25 @@ private slots:
     void zvpdvtz_window()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_zvpdvtz")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_zvpdvtz")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(5);
-        vidjet<QDoubleSpinBox>(w, "t_n_zvpdvtz")->setValue(-25);
-        vidjet<QSpinBox>(w, "alpha_n_zvpdvtz")->setValue(26);
-        vidjet<QSpinBox>(w, "kolvo_lda_zvpdvtz")->setValue(25);
-        vidjet<QDoubleSpinBox>(w, "z_zvpdvtz")->setValue(12);
-        vidjet<QDoubleSpinBox>(w, "cp_zvpdvtz")->setValue(4.182);
-        vidjet<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("89"));
+        widget<QCheckBox>(w, "chb_sp_t_n_zvpdvtz")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_zvpdvtz")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(5);
+        widget<QDoubleSpinBox>(w, "t_n_zvpdvtz")->setValue(-25);
+        widget<QSpinBox>(w, "alpha_n_zvpdvtz")->setValue(26);
+        widget<QSpinBox>(w, "kolvo_lda_zvpdvtz")->setValue(25);
+        widget<QDoubleSpinBox>(w, "z_zvpdvtz")->setValue(12);
+        widget<QDoubleSpinBox>(w, "cp_zvpdvtz")->setValue(4.182);
+        widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("89"));
         MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zvpdvtz");
         MainWindowAccess::zvpdvtz(w);
-        QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("20.9"));
+        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("20.9"));
         QCOMPARE(MainWindowAccess::t_v_global(w), 5.0);
 
         // A liquid at 0 °C: the invalid-input text, not a thickness.
-        vidjet<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(0);
+        widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(0);
         MainWindowAccess::zvpdvtz(w);
-        QCOMPARE(vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
     }
 };
 

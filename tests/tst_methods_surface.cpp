@@ -3,6 +3,7 @@
 #include "calc/methods_surface.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,8 @@ struct MainWindowAccess
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
 };
 
+using namespace window_test;
+
 namespace {
 QString tekst(const tolshina_rascheta &t)
 {
@@ -37,24 +40,9 @@ QString tekst(const tolshina_rascheta &t)
 const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
 const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
 
-template <class W>
-W *vidjet(MainWindow &w, const char *imya)
-{
-    W *v = w.findChild<W *>(QString::fromLatin1(imya));
-    if (!v)
-        qFatal("widget %s missing", imya);
-    return v;
-}
-
 QString rezultat(MainWindow &w)
 {
-    return vidjet<QLabel>(w, "tolshina_ins_outside_min_1")->text();
-}
-
-QStringList debug_stroki;
-void sobirat(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    debug_stroki << msg;
+    return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
 }
 }
 
@@ -169,17 +157,17 @@ private slots:
         QFETCH(double, t_p);
         QFETCH(QString, pokaz);
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_ztnp")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_ztnp")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "d_rezervuar")->setValue(2);
-        vidjet<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(90);
-        vidjet<QDoubleSpinBox>(w, "t_n_ztnp")->setValue(20);
-        vidjet<QSpinBox>(w, "alpha_n_ztnp")->setValue(26);
-        vidjet<QDoubleSpinBox>(w, "t_p_ztnp")->setValue(t_p);
+        widget<QCheckBox>(w, "chb_sp_t_n_ztnp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_ztnp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "d_rezervuar")->setValue(2);
+        widget<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(90);
+        widget<QDoubleSpinBox>(w, "t_n_ztnp")->setValue(20);
+        widget<QSpinBox>(w, "alpha_n_ztnp")->setValue(26);
+        widget<QDoubleSpinBox>(w, "t_p_ztnp")->setValue(t_p);
         MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "ztnp");
         MainWindowAccess::ztnp(w);
-        QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
+        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
         QCOMPARE(rezultat(w), pokaz);
         QCOMPARE(MainWindowAccess::t_v_global(w), 90.0);
     }
@@ -190,30 +178,30 @@ private slots:
     void pkvvp_window()
     {
         MainWindow w;
-        vidjet<QCheckBox>(w, "chb_sp_t_n_pkvvp")->setChecked(false);
-        vidjet<QCheckBox>(w, "chb_sp_alpha_n_pkvvp")->setChecked(false);
-        vidjet<QDoubleSpinBox>(w, "t_v_pkvvp")->setValue(5);
-        vidjet<QDoubleSpinBox>(w, "t_n_pkvvp")->setValue(20);
-        vidjet<QSpinBox>(w, "alpha_n_pkvvp")->setValue(10);
-        vidjet<QDoubleSpinBox>(w, "fi_pkvvp")->setValue(75);
-        QComboBox *razmer = vidjet<QComboBox>(w, "cmbx_d_n_st");
+        widget<QCheckBox>(w, "chb_sp_t_n_pkvvp")->setChecked(false);
+        widget<QCheckBox>(w, "chb_sp_alpha_n_pkvvp")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_pkvvp")->setValue(5);
+        widget<QDoubleSpinBox>(w, "t_n_pkvvp")->setValue(20);
+        widget<QSpinBox>(w, "alpha_n_pkvvp")->setValue(10);
+        widget<QDoubleSpinBox>(w, "fi_pkvvp")->setValue(75);
+        QComboBox *razmer = widget<QComboBox>(w, "cmbx_d_n_st");
         razmer->setEditText(QStringLiteral("57"));
         // Codes last: the widget writes above run passes, which must not run the method yet.
         MainWindowAccess::kody(w, "truboprovod", "v_pomeshenii", "pkvvp");
 
-        debug_stroki.clear();
-        QtMessageHandler prejniy = qInstallMessageHandler(sobirat);
+        debug_lines.clear();
+        QtMessageHandler prejniy = qInstallMessageHandler(collect_all_messages);
         MainWindowAccess::pkvvp(w);
         qInstallMessageHandler(prejniy);
 
-        QCOMPARE(vidjet<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
+        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
         const tolshina_rascheta t = pkvvp_tolshina(5, 20, 0.75, 0.057, 10, 0.0338);
         QCOMPARE(rezultat(w), tekst(t));
         QCOMPARE(rezultat(w), QString("7"));
 
         // The seven diagnostic lines, in order, humidity as a fraction.
         QStringList sem;
-        for (const QString &s : debug_stroki)
+        for (const QString &s : debug_lines)
             for (const char *metka : {"t_v: ", "t_n: ", "d_n_st: ", "fi: ", "t_m: ", "lambda_iz: ", "alpha_n: "})
                 if (s.startsWith(QLatin1String(metka)))
                     sem << s.simplified();

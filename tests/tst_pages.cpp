@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 #include "wizard_rules.h"
 
 struct MainWindowAccess
@@ -17,6 +17,8 @@ struct MainWindowAccess
     static void set_object_rascheta_tab(MainWindow &w) { w.set_object_rascheta_tab(); }
     static void set_raspolojenie_objecta(MainWindow &w) { w.set_raspolojenie_objecta(); }
 };
+
+using namespace window_test;
 
 namespace {
 
@@ -50,14 +52,6 @@ QRadioButton *vertikalnoe(MainWindow &w, const QString &page)
 bool own_enabled(QWidget *button)
 {
     return !button->testAttribute(Qt::WA_ForceDisabled);
-}
-
-void click(MainWindow &w, const QString &obj_name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(obj_name);
-    if (!tile)
-        qFatal("no tile %s", qPrintable(obj_name));
-    QTest::mouseClick(tile, Qt::LeftButton);
 }
 
 } // namespace
@@ -190,15 +184,13 @@ private slots:
     void tank_then_pipeline()
     {
         MainWindow w;
-        click(w, QStringLiteral("rw_tip_objecta_rezervuar"));
-        click(w, QStringLiteral("rw_razmeshenie_objecta_v_pomeshenii"));
-        click(w, QStringLiteral("rw_tip_rascheta_pkvvp"));
+        choose(w, QStringLiteral("rezervuar"), QStringLiteral("v_pomeshenii"), QStringLiteral("pkvvp"));
         for (const QString &page : orientation_pages) {
             QCOMPARE(caption(w, page)->text(), caption_tank);
             QVERIFY(!own_enabled(gorizontalnoe(w, page)));
             QVERIFY(vertikalnoe(w, page)->isChecked());
         }
-        click(w, QStringLiteral("rw_tip_objecta_truboprovod"));
+        click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
         for (const QString &page : orientation_pages) {
             QCOMPARE(caption(w, page)->text(), caption_pipe);
             QVERIFY(own_enabled(gorizontalnoe(w, page)));
@@ -210,8 +202,8 @@ private slots:
     void first_page_before_any_method()
     {
         MainWindow w;
-        click(w, QStringLiteral("rw_tip_objecta_vozduhovod_krugliy"));
-        click(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+        click_tile(w, QStringLiteral("rw_tip_objecta_vozduhovod_krugliy"));
+        click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
         QCOMPARE(current_page(w, "rascheti_tab"), QStringLiteral("tab_nptp"));
         QCOMPARE(current_page(w, "object_tab"), QStringLiteral("tab_vozduhovod_krugliy"));
         for (const QString &page : orientation_pages)
@@ -229,9 +221,7 @@ private slots:
             for (const QString &placement : razmeshenie_dla_tipa_objecta(object)) {
                 for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement)) {
                     const QString where = object + "/" + placement + "/" + method;
-                    click(w, QStringLiteral("rw_tip_objecta_") + object);
-                    click(w, QStringLiteral("rw_razmeshenie_objecta_") + placement);
-                    click(w, QStringLiteral("rw_tip_rascheta_") + method);
+                    choose(w, object, placement, method);
                     QVERIFY2(current_page(w, "rascheti_tab") == "tab_" + method, qPrintable(where));
                     QVERIFY2(current_page(w, "object_tab") == "tab_" + object, qPrintable(where));
                     QVERIFY2(w.findChild<QTabWidget *>(QStringLiteral("rascheti_tab"))->isEnabled(),
@@ -243,7 +233,7 @@ private slots:
                     }
                     ++combinations;
                     // Leave the object step free for the next round: pick another object first.
-                    click(w, QStringLiteral("rw_tip_objecta_") + (object == "truboprovod" ? "rezervuar" : "truboprovod"));
+                    click_tile(w, QStringLiteral("rw_tip_objecta_") + (object == "truboprovod" ? "rezervuar" : "truboprovod"));
                 }
             }
         }

@@ -9,11 +9,11 @@
 #include <QSpinBox>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
 #include "report/report_messages.h"
 #include "report/report_tables.h"
 #include "report/word_automation.h"
 #include "report_docx_reader.h"
+#include "window_test_support.h"
 
 // The report: its texts and rows as plain functions, and "Сохранить в Word" pressed in the window with the
 // written document read back.
@@ -30,40 +30,16 @@ struct MainWindowAccess
     static QString mu(MainWindow &w, const QString &name) { return w.poisk_mu_faktor(name); }
 };
 using A = MainWindowAccess;
+using namespace window_test;
 
 Q_DECLARE_METATYPE(otchet_rezultati)
 
 namespace {
 
-template <typename T> T *widget(MainWindow &w, const char *name)
-{
-    T *v = w.findChild<T *>(QLatin1String(name));
-    if (!v)
-        qFatal("no widget %s", name);
-    return v;
-}
-
-void click_tile(MainWindow &w, const QString &name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(name);
-    QVERIFY2(tile, qPrintable(name));
-    QTest::mouseClick(tile, Qt::LeftButton);
-}
-
 // Number text as the word processor prints a floating-point value.
 QString word_number(double v)
 {
     return QString::number(v, 'g', 15);
-}
-
-QStringList debug_lines;
-QtMessageHandler previous_handler = nullptr;
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg)
-        debug_lines << message;
-    else if (previous_handler)
-        previous_handler(type, context, message);
 }
 
 ins_structure sloy(const char *name, const char *kod, const char *mm)
@@ -160,9 +136,7 @@ class tst_report : public QObject
     bool choose(MainWindow &w, const QString &object, const QString &placement, const QString &method,
                 const QString &then_placement = QString())
     {
-        click_tile(w, QStringLiteral("rw_tip_objecta_") + object);
-        click_tile(w, QStringLiteral("rw_razmeshenie_objecta_") + placement);
-        click_tile(w, QStringLiteral("rw_tip_rascheta_") + method);
+        window_test::choose(w, object, placement, method);
         if (!then_placement.isEmpty())
             click_tile(w, QStringLiteral("rw_razmeshenie_objecta_") + then_placement);
         return A::tip_rascheta(w) == method;
@@ -178,7 +152,7 @@ private slots:
             return true;
         });
         ustanovit_pokaz_soobsheniy([this](const QString &text) { soobsheniya << text; });
-        previous_handler = qInstallMessageHandler(collect);
+        previous_handler = qInstallMessageHandler(collect_debug_lines);
     }
 
     void cleanupTestCase()

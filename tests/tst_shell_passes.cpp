@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "mainwindow.h"
-#include "myradwidget.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -18,27 +18,9 @@ struct MainWindowAccess
     static QCompleter *completer(const MainWindow &w) { return w.completer; }
 };
 using A = MainWindowAccess;
+using namespace window_test;
 
 namespace {
-
-void click(MainWindow &w, const QString &tile_name)
-{
-    MyRadWidget *tile = w.findChild<MyRadWidget *>(tile_name);
-    if (!tile)
-        qFatal("no tile %s", qPrintable(tile_name));
-    QTest::mouseClick(tile, Qt::LeftButton);
-}
-
-// Typed as a user types, one character at a time (QTest::keyClicks drops non-Latin characters).
-void type_text(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(widget, &press);
-        QCoreApplication::sendEvent(widget, &release);
-    }
-}
 
 QLineEdit *location(MainWindow &w)
 {
@@ -107,9 +89,7 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        click(w, QStringLiteral("rw_tip_objecta_truboprovod"));
-        click(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
-        click(w, QStringLiteral("rw_tip_rascheta_nptp"));
+        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
         QComboBox *material = combo(w, "cmbx_material_d_n_st");
         QCompleter *completer = A::completer(w);
         // Typing into the field already opens the popup; the picking below must not count that.
@@ -122,24 +102,24 @@ private slots:
         const int before = A::outer_passes(w);
         switch (what) {
         case action::object_tile:
-            click(w, QStringLiteral("rw_tip_objecta_rezervuar"));
+            click_tile(w, QStringLiteral("rw_tip_objecta_rezervuar"));
             break;
         case action::placement_tile:
-            click(w, QStringLiteral("rw_razmeshenie_objecta_v_kanale"));
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_kanale"));
             break;
         case action::placement_tile_indoors:
-            click(w, QStringLiteral("rw_razmeshenie_objecta_v_pomeshenii"));
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_pomeshenii"));
             break;
         case action::method_tile:
-            click(w, QStringLiteral("rw_tip_rascheta_zptp"));
+            click_tile(w, QStringLiteral("rw_tip_rascheta_zptp"));
             break;
         case action::selected_tile_again:
-            click(w, QStringLiteral("rw_tip_rascheta_nptp"));
-            click(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
-            click(w, QStringLiteral("rw_tip_objecta_truboprovod"));
+            click_tile(w, QStringLiteral("rw_tip_rascheta_nptp"));
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+            click_tile(w, QStringLiteral("rw_tip_objecta_truboprovod"));
             break;
         case action::disabled_tile:
-            click(w, QStringLiteral("rw_tip_rascheta_pkvvp"));
+            click_tile(w, QStringLiteral("rw_tip_rascheta_pkvvp"));
             break;
         case action::settlement_picked:
             QVERIFY(completer->popup()->isVisible());

@@ -7,6 +7,7 @@
 
 #include "mainwindow.h"
 #include "myradwidget.h"
+#include "window_test_support.h"
 #include "wizard_rules.h"
 
 struct MainWindowAccess
@@ -26,6 +27,9 @@ struct MainWindowAccess
     }
     static QString selected_of_group(MainWindow &w, const QString &group) { return w.get_by_group_from_MRW(group); }
 };
+
+// Typing alone from the shared helpers: this file keeps its own debug-line handler and previous_handler.
+using window_test::type_text;
 
 namespace {
 
@@ -95,17 +99,6 @@ bool pages_enabled(MainWindow &w)
     if (r != o || o != i)
         qFatal("the three page stacks disagree");
     return r;
-}
-
-// Typed as a user types, one character at a time (QTest::keyClicks drops non-Latin characters).
-void type_text(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(widget, &press);
-        QCoreApplication::sendEvent(widget, &release);
-    }
 }
 
 void clear_field(QLineEdit *edit)

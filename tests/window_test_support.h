@@ -1,0 +1,79 @@
+#pragma once
+
+// What the window tests share to drive the real window as a user does: finding a widget by object name,
+// clicking tiles and check/radio buttons, typing, and catching the debug lines a pass prints.
+// Each test keeps its own MainWindowAccess, since each reaches different private fields.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include "myradwidget.h"
+
+namespace window_test {
+
+// The form's object of that name; a missing one is a broken form, so the test program stops there.
+template <typename T> T *widget(const QObject &window, const QString &name)
+{
+    T *v = window.findChild<T *>(name);
+    if (!v)
+        qFatal("no widget %s", qPrintable(name));
+    return v;
+}
+
+inline void click_tile(const QObject &window, const QString &name)
+{
+    MyRadWidget *tile = window.findChild<MyRadWidget *>(name);
+    if (!tile)
+        qFatal("no tile %s", qPrintable(name));
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
+// Object type, placement and method chosen by their tiles, in the wizard's order.
+inline void choose(const QObject &window, const QString &object, const QString &placement, const QString &method)
+{
+    click_tile(window, QStringLiteral("rw_tip_objecta_") + object);
+    click_tile(window, QStringLiteral("rw_razmeshenie_objecta_") + placement);
+    click_tile(window, QStringLiteral("rw_tip_rascheta_") + method);
+}
+
+// Check boxes and radio buttons answer a click on their indicator or text only, at the left of a wide cell.
+inline void click_button(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Typed as a user types, one character at a time (QTest::keyClicks drops non-Latin characters).
+inline void type_text(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// Lines printed while one of the collectors below is installed; the test clears them before it acts.
+inline QStringList debug_lines;
+// The handler collect_debug_lines replaced; the test installs it back when it is done.
+inline QtMessageHandler previous_handler = nullptr;
+
+// Keeps the debug lines; warnings and the rest go on to the handler it replaced.
+inline void collect_debug_lines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg)
+        debug_lines << message;
+    else if (previous_handler)
+        previous_handler(type, context, message);
+}
+
+// Keeps every message and passes none on: for one short call whose whole output the test reads.
+inline void collect_all_messages(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    debug_lines << message;
+}
+
+} // namespace window_test
