@@ -3,6 +3,7 @@
 #include "calc/methods_condensation.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "method_test_access.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -14,19 +15,6 @@
 
 // Thickness against condensation on the inner wall of an object carrying a humid gas ("pkvvpo"). Pure cases
 // hold alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C).
-
-struct MainWindowAccess
-{
-    static void kody(MainWindow &w, const QString &obj, const QString &razm, const QString &metod)
-    {
-        w.tip_objecta = obj;
-        w.razmeshenie_objecta = razm;
-        w.tip_rascheta = metod;
-        w.ins_name = QStringLiteral("Corvana R1");
-    }
-    static void pkvvpo(MainWindow &w) { w.pkvvpo(false); }
-    static double t_v_global(MainWindow &w) { return w.t_v_global; }
-};
 
 using namespace window_test;
 

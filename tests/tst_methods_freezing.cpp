@@ -3,6 +3,7 @@
 #include "calc/methods_freezing.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "method_test_access.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -13,19 +14,6 @@
 
 // Thickness that keeps a standing liquid from freezing beyond its ice share ("zvpdvtz"). Pure cases hold
 // alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C); liquid 5 °C, air −25 °C, cp 4.182 unless stated.
-
-struct MainWindowAccess
-{
-    static void kody(MainWindow &w, const QString &obj, const QString &razm, const QString &metod)
-    {
-        w.tip_objecta = obj;
-        w.razmeshenie_objecta = razm;
-        w.tip_rascheta = metod;
-        w.ins_name = QStringLiteral("Corvana R1");
-    }
-    static void zvpdvtz(MainWindow &w) { w.zvpdvtz(false); }
-    static double t_v_global(MainWindow &w) { return w.t_v_global; }
-};
 
 using namespace window_test;
 

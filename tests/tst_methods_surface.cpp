@@ -3,6 +3,7 @@
 #include "calc/methods_surface.h"
 #include "calc/solver.h"
 #include "mainwindow.h"
+#include "method_test_access.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -15,20 +16,6 @@
 
 // Thickness by the outer surface's temperature: "pkvvp" (dew point of the ambient air) and "ztnp" (a given
 // surface temperature). Pure cases hold lambda_iz = 0.04 W/(m·°C) and alpha_n = 10 W/(m²·°C).
-
-struct MainWindowAccess
-{
-    static void kody(MainWindow &w, const QString &obj, const QString &razm, const QString &metod)
-    {
-        w.tip_objecta = obj;
-        w.razmeshenie_objecta = razm;
-        w.tip_rascheta = metod;
-        w.ins_name = QStringLiteral("Corvana R1");
-    }
-    static void pkvvp(MainWindow &w) { w.pkvvp(false); }
-    static void ztnp(MainWindow &w) { w.ztnp(false); }
-    static double t_v_global(MainWindow &w) { return w.t_v_global; }
-};
 
 using namespace window_test;
 
