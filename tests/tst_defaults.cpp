@@ -59,12 +59,6 @@ QString pole_t_v(const QString &metod)
     return "t_v_" + metod;
 }
 
-// Enabled by its own state; the page stacks around it stay disabled until the wizard's method step.
-bool vkluchen(QWidget *v)
-{
-    return !v->testAttribute(Qt::WA_ForceDisabled);
-}
-
 // Chooses the cover item whose code is kod: every pass takes the cover code from the box.
 void vybrat_pokritie(MainWindow &w, const QString &kod)
 {
@@ -177,7 +171,7 @@ private slots:
 
         MainWindowAccess::chb_sp_t_n(w);
         QCOMPARE(pole->value(), t_n);
-        QCOMPARE(vkluchen(pole), !sp);
+        QCOMPARE(own_enabled(pole), !sp);
         QCOMPARE(drugoe->value(), 7.5);
     }
 
@@ -190,10 +184,10 @@ private slots:
         MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zptp");
         MainWindowAccess::chb_sp_t_n(w);
         QCOMPARE(pole->value(), t51_14);
-        QVERIFY(!vkluchen(pole));
+        QVERIFY(!own_enabled(pole));
         widget<QCheckBox>(w, "chb_sp_t_n_zptp")->setChecked(false);
         MainWindowAccess::chb_sp_t_n(w);
-        QVERIFY(vkluchen(pole));
+        QVERIFY(own_enabled(pole));
         pole->setValue(12.3);
         for (int i = 0; i < 3; ++i)
             MainWindowAccess::chb_sp_t_n(w);
@@ -265,7 +259,7 @@ private slots:
         QSpinBox *pole = widget<QSpinBox>(w, "alpha_n_" + metod);
         MainWindowAccess::chb_sp_alpha_n(w);
         QCOMPARE(pole->value(), alpha);
-        QVERIFY(!vkluchen(pole));
+        QVERIFY(!own_enabled(pole));
         QCOMPARE(MainWindowAccess::sk_vetra(w), sk_vetra);
         QCOMPARE(MainWindowAccess::raspolojenie(w), orient);
     }
@@ -283,7 +277,7 @@ private slots:
         MainWindowAccess::raspolojenie(w, "prejniy");
         MainWindowAccess::chb_sp_alpha_n(w);
         QCOMPARE(pole->value(), 17);
-        QVERIFY(vkluchen(pole));
+        QVERIFY(own_enabled(pole));
         QCOMPARE(MainWindowAccess::raspolojenie(w), QString("prejniy"));
         QCOMPARE(MainWindowAccess::sk_vetra(w), QString("10"));
     }
@@ -297,14 +291,14 @@ private slots:
         MainWindowAccess::kody(w, "truboprovod", "v_pomeshenii", "nptp");
         MainWindowAccess::chb_sp_t_p(w);
         QCOMPARE(t_p->value(), 30.0);
-        QVERIFY(vkluchen(t_p));
+        QVERIFY(own_enabled(t_p));
         MainWindowAccess::kody(w, "truboprovod", "v_pomeshenii", "ztnp");
         MainWindowAccess::chb_sp_t_p(w);
         QCOMPARE(t_p->value(), 40.0);
-        QVERIFY(!vkluchen(t_p));
+        QVERIFY(!own_enabled(t_p));
         widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
         MainWindowAccess::chb_sp_t_p(w);
-        QVERIFY(vkluchen(t_p));
+        QVERIFY(own_enabled(t_p));
         QCOMPARE(t_p->value(), 40.0);
     }
 
@@ -355,7 +349,7 @@ private slots:
                     const double mm = t.toDouble(&chislo);
                     QVERIFY2(t == QString::fromUtf8(tekst_bolee_300) || (chislo && std::isfinite(mm) && mm >= 0),
                              qPrintable(kto));
-                    QVERIFY2(!vkluchen(widget<QDoubleSpinBox>(w, "t_n_" + metod)), qPrintable(kto));
+                    QVERIFY2(!own_enabled(widget<QDoubleSpinBox>(w, "t_n_" + metod)), qPrintable(kto));
                 }
     }
 };

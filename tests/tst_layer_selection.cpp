@@ -64,25 +64,13 @@ QString describe(const auto_choice &c)
     return parts.join(QStringLiteral(" + "));
 }
 
-// Whether the program enabled the widget itself (the results page as a whole is disabled until a method
-// tile is clicked).
-bool enabled(QWidget *widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
-
-QComboBox *box(MainWindow &w, int k)
-{
-    static const char *const names[6] = {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
-                                         "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
-                                         "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"};
-    return widget<QComboBox>(w, names[k]);
-}
-
 // The layers the window shows, as "line|size + line|size + -".
 QString shown_layers(MainWindow &w)
 {
     QStringList parts;
     for (int layer = 0; layer < 3; ++layer) {
-        const QString name = box(w, 2 * layer)->currentText();
-        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + box(w, 2 * layer + 1)->currentText());
+        const QString name = layer_box(w, 2 * layer)->currentText();
+        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + layer_box(w, 2 * layer + 1)->currentText());
     }
     return parts.join(QStringLiteral(" + "));
 }
@@ -109,14 +97,14 @@ void check_consistent(MainWindow &w, bool thickness_shown = true)
     bool all_final_possible = true;
     double lies_on = A::d_n_st_global(w);
     for (int layer = 0; layer < 3; ++layer) {
-        const QString name = box(w, 2 * layer)->currentText();
+        const QString name = layer_box(w, 2 * layer)->currentText();
         const ins_structure &r = A::layer(w, layer);
         QCOMPARE(r.ins_name, name);
         if (name.isEmpty()) {
             QCOMPARE(r.ins_tolshina, 0.0);
             continue;
         }
-        const ins_structure expected = read_layer(name, box(w, 2 * layer + 1)->currentText(), lies_on);
+        const ins_structure expected = read_layer(name, layer_box(w, 2 * layer + 1)->currentText(), lies_on);
         QCOMPARE(r.ins_tolshina, expected.ins_tolshina);
         QCOMPARE(r.ins_tiporazmer, expected.ins_tiporazmer);
         QCOMPARE(r.ins_diametr_dla_rascheta, lies_on);
@@ -134,11 +122,11 @@ void check_consistent(MainWindow &w, bool thickness_shown = true)
         if (layer == 2)
             all_final_possible = false;   // three layers: the catalog may run out
     }
-    if (!box(w, 0)->currentText().isEmpty())
-        QCOMPARE(A::ins_name(w), box(w, 0)->currentText());
+    if (!layer_box(w, 0)->currentText().isEmpty())
+        QCOMPARE(A::ins_name(w), layer_box(w, 0)->currentText());
     bool ok = false;
     const double shown_mm = shown.toDouble(&ok);
-    if (thickness_shown && ok && all_final_possible && !box(w, 0)->currentText().isEmpty())
+    if (thickness_shown && ok && all_final_possible && !layer_box(w, 0)->currentText().isEmpty())
         QVERIFY2(sum_mm + 1e-9 >= shown_mm,
                  qPrintable(QStringLiteral("layers %1 mm under %2 mm: %3").arg(sum_mm).arg(shown).arg(shown_layers(w))));
 }
@@ -555,17 +543,17 @@ private slots:
         MainWindow w;
         w.show();
         choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-        QVERIFY(!box(w, 0)->currentText().isEmpty());
+        QVERIFY(!layer_box(w, 0)->currentText().isEmpty());
         // One nested recalculation for the new line, and no switching back.
         QCOMPARE(line_changes(), 1);
         QCOMPARE(A::flag_avtomat(w), false);
         QCOMPARE(A::avtopodbor(w), QStringLiteral("vkluchen"));
         check_consistent(w);
         for (int k = 0; k < 6; ++k) {
-            QVERIFY(!enabled(box(w, k)));
-            QVERIFY(box(w, k)->count() <= 1);
+            QVERIFY(!own_enabled(layer_box(w, k)));
+            QVERIFY(layer_box(w, k)->count() <= 1);
         }
-        QVERIFY(!enabled(widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")));
+        QVERIFY(!own_enabled(widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")));
         QVERIFY(widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->text().endsWith(QStringLiteral(" м.п."))
                 || widget<QLineEdit>(w, "le_ins_vnutrenniy_sloy_rashod")->text().endsWith(QStringLiteral(" м2")));
 
@@ -616,7 +604,7 @@ private slots:
             check_consistent(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(at));
-            lines_seen << box(w, 0)->currentText();
+            lines_seen << layer_box(w, 0)->currentText();
             QVERIFY(!debug_lines.join(QLatin1Char('\n')).contains(QStringLiteral("sloy_glubina: ")));
         }
         lines_seen.removeDuplicates();
@@ -732,22 +720,22 @@ private slots:
         widget<QComboBox>(w, "cmbx_pokritie")->setCurrentText(QStringLiteral("Сталь"));
         A::set_razmeshenie(w, placement);
         A::set_ins_name(w, line_before);
-        box(w, 3)->addItem(QStringLiteral("stale"));
+        layer_box(w, 3)->addItem(QStringLiteral("stale"));
         A::select(w, 20, t_v, d, b, 100);
         QCOMPARE(shown_layers(w), layers);
         QCOMPARE(widget<QComboBox>(w, "cmbx_pokritie")->currentText(), cover);
         QCOMPARE(A::d_n_st_global(w), d);
         QCOMPARE(A::b_i_global(w), b);
         for (int k = 0; k < 6; ++k) {
-            QVERIFY(!enabled(box(w, k)));
-            QVERIFY(box(w, k)->count() == (box(w, k)->currentText().isEmpty() ? 0 : 1));
+            QVERIFY(!own_enabled(layer_box(w, k)));
+            QVERIFY(layer_box(w, k)->count() == (layer_box(w, k)->currentText().isEmpty() ? 0 : 1));
         }
         const char *fields[3] = {"le_ins_vnutrenniy_sloy_rashod", "le_ins_sredniy_sloy_rashod",
                                  "le_ins_narujniy_sloy_rashod"};
         for (int layer = 0; layer < 3; ++layer) {
             QLineEdit *field = widget<QLineEdit>(w, fields[layer]);
-            QVERIFY(!enabled(field));
-            QCOMPARE(field->text().isEmpty(), box(w, 2 * layer)->currentText().isEmpty());
+            QVERIFY(!own_enabled(field));
+            QCOMPARE(field->text().isEmpty(), layer_box(w, 2 * layer)->currentText().isEmpty());
         }
         check_consistent(w, false);
     }

@@ -40,18 +40,6 @@ using namespace window_test;
 
 namespace {
 
-// Whether the program enabled the widget itself (the results page as a whole is disabled until a method
-// tile is clicked).
-bool enabled(QWidget *widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
-
-QComboBox *box(MainWindow &w, int k)
-{
-    static const char *const names[6] = {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
-                                         "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
-                                         "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"};
-    return widget<QComboBox>(w, names[k]);
-}
-
 QLineEdit *consumption(MainWindow &w, int layer)
 {
     static const char *const names[3] = {"le_ins_vnutrenniy_sloy_rashod", "le_ins_sredniy_sloy_rashod",
@@ -80,8 +68,8 @@ QString shown(MainWindow &w)
 {
     QStringList parts;
     for (int layer = 0; layer < 3; ++layer) {
-        const QString name = box(w, 2 * layer)->currentText();
-        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + box(w, 2 * layer + 1)->currentText());
+        const QString name = layer_box(w, 2 * layer)->currentText();
+        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + layer_box(w, 2 * layer + 1)->currentText());
     }
     return parts.join(QStringLiteral(" + "));
 }
@@ -93,24 +81,24 @@ void check_lists_offered(MainWindow &w)
 {
     double d = A::d_n_st_global(w);
     double rest = A::b_i_global(w);
-    QCOMPARE(items(box(w, 0)), layers::line_list(1, d, rest));
+    QCOMPARE(items(layer_box(w, 0)), layers::line_list(1, d, rest));
     for (int layer = 0; layer < 3; ++layer) {
-        const QString name = box(w, 2 * layer)->currentText();
+        const QString name = layer_box(w, 2 * layer)->currentText();
         if (layer > 0) {
             if (catalog::tenths_of_mm(rest) <= 0) {
-                QCOMPARE(box(w, 2 * layer)->count(), 0);
-                QCOMPARE(box(w, 2 * layer + 1)->count(), 0);
-                QVERIFY(!enabled(box(w, 2 * layer)));
+                QCOMPARE(layer_box(w, 2 * layer)->count(), 0);
+                QCOMPARE(layer_box(w, 2 * layer + 1)->count(), 0);
+                QVERIFY(!own_enabled(layer_box(w, 2 * layer)));
                 QCOMPARE(A::layer(w, layer).ins_name, QString());
                 QCOMPARE(A::layer(w, layer).ins_tolshina, 0.0);
                 QVERIFY(consumption(w, layer)->text().isEmpty());
                 continue;
             }
-            QCOMPARE(items(box(w, 2 * layer)), layers::line_list(layer + 1, d, rest));
+            QCOMPARE(items(layer_box(w, 2 * layer)), layers::line_list(layer + 1, d, rest));
         }
-        QCOMPARE(items(box(w, 2 * layer + 1)), layers::size_list(name, d, rest));
-        QCOMPARE(enabled(box(w, 2 * layer)), !name.isEmpty());
-        const ins_structure expected = layers::read_layer(name, box(w, 2 * layer + 1)->currentText(), d);
+        QCOMPARE(items(layer_box(w, 2 * layer + 1)), layers::size_list(name, d, rest));
+        QCOMPARE(own_enabled(layer_box(w, 2 * layer)), !name.isEmpty());
+        const ins_structure expected = layers::read_layer(name, layer_box(w, 2 * layer + 1)->currentText(), d);
         const ins_structure &r = A::layer(w, layer);
         QCOMPARE(r.ins_name, expected.ins_name);
         QCOMPARE(r.ins_tolshina, expected.ins_tolshina);
@@ -152,17 +140,17 @@ private slots:
         w.show();
         manual_pipe(w, size, q);
         QCOMPARE(A::avtopodbor(w), QStringLiteral("vikluchen"));
-        QCOMPARE(items(box(w, 0)), lines);
-        QCOMPARE(box(w, 0)->currentText(), lines.first());
+        QCOMPARE(items(layer_box(w, 0)), lines);
+        QCOMPARE(layer_box(w, 0)->currentText(), lines.first());
         QCOMPARE(A::ins_name(w), lines.first());
-        QVERIFY(enabled(box(w, 0)) && enabled(box(w, 1)));
+        QVERIFY(own_enabled(layer_box(w, 0)) && own_enabled(layer_box(w, 1)));
         int offered = 0;
         for (int layer = 0; layer < 3; ++layer)
-            offered += box(w, 2 * layer)->count() > 0;
+            offered += layer_box(w, 2 * layer)->count() > 0;
         QCOMPARE(offered, layers_offered);
         check_lists_offered(w);
         // The size list starts with the size that covers the thickness (or the nearest), then the thinner ones.
-        QCOMPARE(box(w, 1)->currentIndex(), 0);
+        QCOMPARE(layer_box(w, 1)->currentIndex(), 0);
     }
 
     void a_pick_rebuilds_only_the_boxes_after_it_data()
@@ -184,24 +172,24 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 10);
         if (picked == 3)
-            box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
-        QVERIFY(box(w, picked)->count() > 1);
+            layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
+        QVERIFY(layer_box(w, picked)->count() > 1);
         QList<QSignalSpy *> spies;
         for (int k = 0; k < 6; ++k)
-            spies << new QSignalSpy(box(w, k), &QComboBox::currentTextChanged);
+            spies << new QSignalSpy(layer_box(w, k), &QComboBox::currentTextChanged);
         const int passes = A::manual_passes(w);
         const int calls = A::selection_calls(w);
-        box(w, picked)->setCurrentIndex(1);
-        const QString pick = box(w, picked)->currentText();
+        layer_box(w, picked)->setCurrentIndex(1);
+        const QString pick = layer_box(w, picked)->currentText();
         for (int k = 0; k < 6; ++k) {
             if (k < picked)
                 QVERIFY2(spies[k]->isEmpty(), qPrintable(QString::number(k)));
             else if (k == picked)
                 QCOMPARE(spies[k]->count(), 1);
         }
-        if (picked < 5 && box(w, picked + 1)->count() > 0)
+        if (picked < 5 && layer_box(w, picked + 1)->count() > 0)
             QVERIFY(!spies[picked + 1]->isEmpty());
-        QCOMPARE(box(w, picked)->currentText(), pick);
+        QCOMPARE(layer_box(w, picked)->currentText(), pick);
         QCOMPARE(A::selection_calls(w) > calls, recalculates);
         // Every list put into a box runs one nested pass for the boxes after it, and no more.
         QVERIFY2(A::manual_passes(w) - passes <= 12, qPrintable(QString::number(A::manual_passes(w) - passes)));
@@ -225,16 +213,16 @@ private slots:
         w.show();
         manual_pipe(w, size, q);
         for (int k = 0; k < 6; ++k) {
-            for (int i = box(w, k)->count() - 1; i >= 0; --i) {
-                if (i >= box(w, k)->count())
+            for (int i = layer_box(w, k)->count() - 1; i >= 0; --i) {
+                if (i >= layer_box(w, k)->count())
                     continue;
                 const int passes = A::manual_passes(w);
-                box(w, k)->setCurrentIndex(i);
+                layer_box(w, k)->setCurrentIndex(i);
                 const QString at = QStringLiteral("box %1 entry %2: ").arg(k).arg(i) + shown(w);
                 QVERIFY2(A::manual_passes(w) - passes <= 12, qPrintable(at));
                 check_lists_offered(w);
                 QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
-                QCOMPARE(A::ins_name(w), box(w, 0)->currentText());
+                QCOMPARE(A::ins_name(w), layer_box(w, 0)->currentText());
             }
         }
     }
@@ -245,9 +233,9 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 20);
         const QString r1_thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
-        box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
+        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R3"));
-        QCOMPARE(box(w, 0)->currentText(), QStringLiteral("Corvana R3"));
+        QCOMPARE(layer_box(w, 0)->currentText(), QStringLiteral("Corvana R3"));
         // R3 conducts more heat than R1: the thickness grows and the lists follow it.
         QVERIFY(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble() > r1_thickness.toDouble());
         QCOMPARE(A::b_i_global(w) * 1000, widget<QLabel>(w, "tolshina_ins_outside_min_1")->text().toDouble());
@@ -261,11 +249,11 @@ private slots:
         MainWindow w;
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 15);
-        box(w, 0)->setCurrentText(QStringLiteral("Corvana R4"));
-        box(w, 1)->setCurrentIndex(1);
-        QVERIFY(box(w, 2)->count() > 0);
-        box(w, 2)->setCurrentText(QStringLiteral("Corvana L3 SA"));
-        box(w, 3)->setCurrentIndex(box(w, 3)->count() - 1);
+        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R4"));
+        layer_box(w, 1)->setCurrentIndex(1);
+        QVERIFY(layer_box(w, 2)->count() > 0);
+        layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L3 SA"));
+        layer_box(w, 3)->setCurrentIndex(layer_box(w, 3)->count() - 1);
         const QString picked = shown(w);
         QVERIFY(picked.startsWith(QStringLiteral("Corvana R4|")));
 
@@ -280,7 +268,7 @@ private slots:
 
         // A new thickness keeps the line; a size no longer offered falls back to the first entry.
         widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(60);
-        QCOMPARE(box(w, 0)->currentText(), QStringLiteral("Corvana R4"));
+        QCOMPARE(layer_box(w, 0)->currentText(), QStringLiteral("Corvana R4"));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R4"));
         check_lists_offered(w);
     }
@@ -291,11 +279,11 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 10);
         QVERIFY(!A::layer(w, 1).ins_name.isEmpty());
-        box(w, 1)->setEditText(QStringLiteral("200x57 (X-57)"));
+        layer_box(w, 1)->setEditText(QStringLiteral("200x57 (X-57)"));
         QCOMPARE(A::layer(w, 0).ins_tolshina, 0.2);
         for (int layer = 1; layer < 3; ++layer) {
-            QCOMPARE(box(w, 2 * layer)->count(), 0);
-            QVERIFY(!enabled(box(w, 2 * layer)));
+            QCOMPARE(layer_box(w, 2 * layer)->count(), 0);
+            QVERIFY(!own_enabled(layer_box(w, 2 * layer)));
             QCOMPARE(A::layer(w, layer).ins_name, QString());
             QCOMPARE(A::layer(w, layer).ins_tolshina, 0.0);
             QCOMPARE(A::layer(w, layer).ins_diametr_dla_rascheta, 0.0);
@@ -311,7 +299,7 @@ private slots:
         A::set_l_truboprovoda(w, 100);
         A::select(w, 0.219, 0.050);
         QCOMPARE(shown(w), QStringLiteral("Corvana L1|30 + Corvana L1|20 + -"));
-        QCOMPARE(box(w, 4)->count(), 0);
+        QCOMPARE(layer_box(w, 4)->count(), 0);
         QCOMPARE(A::layer(w, 2).ins_name, QString());
         QCOMPARE(consumption(w, 0)->text(), QStringLiteral("87.7 м2"));   // 100 m * pi * 0.279
         QCOMPARE(consumption(w, 1)->text(), QStringLiteral("100.3 м2"));  // 100 m * pi * 0.319
@@ -338,7 +326,7 @@ private slots:
         A::select(w, 0.057, b);
         int offered = 0;
         for (int layer = 0; layer < 3; ++layer)
-            offered += box(w, 2 * layer)->count() > 0;
+            offered += layer_box(w, 2 * layer)->count() > 0;
         QCOMPARE(offered, layers_offered);
         for (int layer = 0; layer < 3; ++layer)
             QVERIFY(!consumption(w, layer)->text().contains(QStringLiteral("nan")));
@@ -351,18 +339,18 @@ private slots:
         manual_pipe(w, QStringLiteral("50 (57)"), 40);
         const QString thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
         const QString line = A::ins_name(w);
-        box(w, 0)->setEditText(QStringLiteral("Стекловата"));
+        layer_box(w, 0)->setEditText(QStringLiteral("Стекловата"));
         QCOMPARE(A::ins_name(w), line);
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), thickness);
-        QCOMPARE(box(w, 1)->count(), 0);
+        QCOMPARE(layer_box(w, 1)->count(), 0);
         QCOMPARE(A::layer(w, 0).ins_name, QString());
         QVERIFY(consumption(w, 0)->text().isEmpty());
         // With no layer 1 the whole thickness is offered on layer 2.
-        QCOMPARE(items(box(w, 2)), layers::line_list(2, A::d_n_st_global(w), A::b_i_global(w)));
+        QCOMPARE(items(layer_box(w, 2)), layers::line_list(2, A::d_n_st_global(w), A::b_i_global(w)));
         QCOMPARE(A::layer(w, 1).ins_diametr_dla_rascheta, A::d_n_st_global(w));
 
         // Typing a line name again makes it the line.
-        box(w, 0)->setEditText(QStringLiteral("Corvana R4"));
+        layer_box(w, 0)->setEditText(QStringLiteral("Corvana R4"));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R4"));
         check_lists_offered(w);
     }
@@ -374,18 +362,18 @@ private slots:
         manual_pipe(w, QStringLiteral("50 (57)"), 20);
         QCOMPARE(A::flag_avtomat(w), true);
         // In manual mode the boxes are the user's.
-        QVERIFY(enabled(box(w, 0)));
+        QVERIFY(own_enabled(layer_box(w, 0)));
         click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
         QVERIFY(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy")->isChecked());
         QCOMPARE(A::avtopodbor(w), QStringLiteral("vkluchen"));
         QCOMPARE(A::flag_avtomat(w), true);
         for (int k = 0; k < 6; ++k)
-            QVERIFY(!enabled(box(w, k)));
+            QVERIFY(!own_enabled(layer_box(w, k)));
 
         // In automatic mode the size and lower-layer slots start nothing.
         const int passes = A::manual_passes(w);
-        box(w, 1)->setEditText(QStringLiteral("9x57 (E-57)"));
-        box(w, 2)->setEditText(QStringLiteral("Corvana L1"));
+        layer_box(w, 1)->setEditText(QStringLiteral("9x57 (E-57)"));
+        layer_box(w, 2)->setEditText(QStringLiteral("Corvana L1"));
         QCOMPARE(A::manual_passes(w), passes);
     }
 

@@ -48,12 +48,6 @@ QRadioButton *vertikalnoe(MainWindow &w, const QString &page)
     return w.findChild<QRadioButton *>(QStringLiteral("rb_raspolojenie_truboprovoda_vertikalnoe_") + page);
 }
 
-// The button's own enabled state: the page stack around it is disabled until a method is chosen.
-bool own_enabled(QWidget *button)
-{
-    return !button->testAttribute(Qt::WA_ForceDisabled);
-}
-
 } // namespace
 
 class tst_pages : public QObject

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QStringList>
 
@@ -21,6 +22,23 @@ template <typename T> T *widget(const QObject &window, const QString &name)
     if (!v)
         qFatal("no widget %s", qPrintable(name));
     return v;
+}
+
+// Whether the program enabled the widget itself: the page stacks around the inputs and the results page
+// stay disabled as a whole until the wizard's method step, so isEnabled() alone says nothing yet.
+inline bool own_enabled(QWidget *widget)
+{
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+// The six layer boxes in the order the results page shows them: line and size of the inner, middle and
+// outer layer.
+inline QComboBox *layer_box(const QObject &window, int k)
+{
+    static const char *const names[6] = {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
+                                         "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
+                                         "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"};
+    return widget<QComboBox>(window, QLatin1String(names[k]));
 }
 
 inline void click_tile(const QObject &window, const QString &name)
