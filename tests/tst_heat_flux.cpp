@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 
 struct MainWindowAccess
 {
@@ -351,6 +353,51 @@ private slots:
         QVERIFY2(std::abs(result.q - q) < 1e-6, qPrintable(QString::number(result.q, 'g', 12)));
         QCOMPARE(result.array, array);
         QCOMPARE(MainWindowAccess::q_plain(w, t, d), result.q);
+    }
+
+    // Every cell of the compiled arrays against the reviewed data files kept beside the repository.
+    void arrays_match_the_data_files_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("flat");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("2 pipe") << 2 << false << QStringLiteral("table_2_outside_bolee_5000_t_polojitelnie_d_menee_1400");
+        QTest::newRow("2 flat") << 2 << true << QStringLiteral("table_2_outside_bolee_5000_t_polojitelnie_d_bolee_1400");
+        QTest::newRow("3 pipe") << 3 << false << QStringLiteral("table_3_outside_menee_5000_t_polojitelnie_d_menee_1400");
+        QTest::newRow("3 flat") << 3 << true << QStringLiteral("table_3_outside_menee_5000_t_polojitelnie_d_bolee_1400");
+        QTest::newRow("4 pipe") << 4 << false << QStringLiteral("table_4_inside_bolee_5000_t_polojitelnie_d_menee_1400");
+        QTest::newRow("4 flat") << 4 << true << QStringLiteral("table_4_inside_bolee_5000_t_polojitelnie_d_bolee_1400");
+        QTest::newRow("5 pipe") << 5 << false << QStringLiteral("table_5_inside_menee_5000_t_polojitelnie_d_menee_1400");
+        QTest::newRow("5 flat") << 5 << true << QStringLiteral("table_5_inside_menee_5000_t_polojitelnie_d_bolee_1400");
+        QTest::newRow("6 pipe") << 6 << false << QStringLiteral("table_6_outside_t_otricatelnie_d_menee_500");
+        QTest::newRow("6 flat") << 6 << true << QStringLiteral("table_6_outside_t_otricatelnie_d_bolee_500");
+        QTest::newRow("7 pipe") << 7 << false << QStringLiteral("table_7_inside_t_otricatelnie_d_menee_500");
+        QTest::newRow("7 flat") << 7 << true << QStringLiteral("table_7_inside_t_otricatelnie_d_bolee_500");
+    }
+    void arrays_match_the_data_files()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, flat);
+        QFETCH(QString, name);
+        const QString path = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(
+            QStringLiteral("../../shared/data/heat-flux/sp_61133302012_") + name + QStringLiteral(".csv"));
+        QFile file(path);
+        if (!file.open(QFile::ReadOnly | QFile::Text))
+            QSKIP("the heat-flux data files are not beside the repository");
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const heat_flux_table table = standard_table(number, flat);
+        QCOMPARE(table.rows, lines.size());
+        for (int i = 0; i < table.rows; ++i) {
+            const QStringList cells = lines[i].trimmed().split(QLatin1Char(','));
+            QCOMPARE(table.cols, cells.size());
+            for (int j = 0; j < table.cols; ++j) {
+                bool ok = false;
+                const double v = cells[j].toDouble(&ok);
+                QVERIFY2(ok, qPrintable(cells[j]));
+                QVERIFY2(cell(table, i, j) == v, qPrintable(QStringLiteral("row %1, column %2: %3, file %4")
+                                                                .arg(i).arg(j).arg(cell(table, i, j)).arg(v)));
+            }
+        }
     }
 
     void window_lookup_members_follow_the_pure_lookups()
