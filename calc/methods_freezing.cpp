@@ -17,10 +17,8 @@ zvpdvtz_raschet zvpdvtz_tolshina(double t_v, double t_n, double kolvo_lda, doubl
         r.tolshina.dannye_verny = false;
         return r;
     }
-    // Below the freezing point the sensible-heat term turns negative (and divides by zero where the liquid
-    // is twice as cold as the air). A liquid right at the freezing point has no sensible heat to give, so
-    // only the ice share sizes the insulation.
-    if (!(t_v >= zvpdvtz_t_v_z)) {
+    // Already at the freezing point: there is no cooling phase to size against.
+    if (!(t_v > zvpdvtz_t_v_z)) {
         r.tolshina.dannye_verny = false;
         return r;
     }

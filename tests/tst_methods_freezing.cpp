@@ -58,12 +58,8 @@ private slots:
         QTest::newRow("air at the freezing point") << 5.0 << 0.0 << 0.25 << 12.0 << 0.089 << -1.0 << "0";
         QTest::newRow("air at the freezing point, no ice") << 5.0 << 0.0 << 0.0 << 12.0 << 0.089 << -1.0 << "0";
         QTest::newRow("no stop") << 5.0 << -25.0 << 0.25 << 0.0 << 0.089 << 0.0 << "0";
-        // A liquid right at its freezing point: S = 0, only the ice term, r_tot = 3.6·12/18.0714 = 2.39051;
-        // ln x = 2π·0.0368·(2.39051 − 1/(π·x·0.089·26)) at x ≈ 1.70590: 0.0445·0.70590 = 0.031413 m → 31.5.
-        QTest::newRow("liquid at 0") << 0.0 << -25.0 << 0.25 << 12.0 << 0.089 << 2.39051 << "31.5";
-        QTest::newRow("liquid at 0, no ice allowed") << 0.0 << -25.0 << 0.0 << 12.0 << 0.089 << -1.0 << bolee_300;
-        QTest::newRow("liquid at 0, no frost") << 0.0 << 0.5 << 0.25 << 12.0 << 0.089 << -1.0 << "0";
-        // A liquid below its freezing point is outside the method.
+        // A liquid already at its freezing point is outside the method.
+        QTest::newRow("liquid at 0") << 0.0 << -25.0 << 0.25 << 12.0 << 0.089 << -1.0 << neverno;
         QTest::newRow("liquid below 0") << -5.0 << -25.0 << 0.25 << 12.0 << 0.089 << -1.0 << neverno;
         QTest::newRow("liquid at twice the ambient") << -50.0 << -25.0 << 0.25 << 12.0 << 0.089 << -1.0 << neverno;
         // A pipe thinner than its 6 mm wall allowance has no bore at all.
@@ -118,17 +114,8 @@ private slots:
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("20.9"));
         QCOMPARE(MainWindowAccess::t_v_global(w), 5.0);
 
-        // A liquid at 0 °C: the ice share alone, r_tot 2.39051; t_m = 20, lambda 0.032·1.05, which in binary
-        // lies just above 0.0336 and rounds up to 0.0337; x ≈ 1.62955 → 0.028015 m → 28.1. The change itself runs a whole pass, whose layer selection may
-        // switch the product line: the codes are set again so that the line is Corvana R1.
+        // A liquid at 0 °C: the invalid-input text, not a thickness.
         widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(0);
-        MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zvpdvtz");
-        MainWindowAccess::zvpdvtz(w);
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0337"));
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("28.1"));
-
-        // Below 0 °C: the invalid-input text, not a thickness.
-        widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(-1);
         MainWindowAccess::zvpdvtz(w);
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
     }
