@@ -21,12 +21,6 @@ bool is_indoor(const QString &razmeshenie_objecta)
         || razmeshenie_objecta == QLatin1String("v_tonnele");
 }
 
-template <int Rows, int Cols>
-heat_flux_table table_of(const double (&arr)[Rows][Cols])
-{
-    return heat_flux_table{&arr[0][0], Rows, Cols};
-}
-
 } // namespace
 
 double interpolate_linear(double x00, double x01, double x02, double y00, double y02)

@@ -28,6 +28,13 @@ struct heat_flux_table
     int cols = 0;
 };
 
+// The record of one of the arrays of calc/heat_flux_data.h.
+template <int Rows, int Cols>
+heat_flux_table table_of(const double (&arr)[Rows][Cols])
+{
+    return heat_flux_table{&arr[0][0], Rows, Cols};
+}
+
 // Linear interpolation: y00 + (x01 - x00) / (x02 - x00) * (y02 - y00).
 double interpolate_linear(double x00, double x01, double x02, double y00, double y02);
 

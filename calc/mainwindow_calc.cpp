@@ -18,55 +18,32 @@ void MainWindow::calc_listener()
     get_pokritie_name();
     set_raspolojenie_objecta();
 
-    // Each code is tested on its own; tip_rascheta changes only on a tile click, so one matches at most.
-    if (tip_rascheta == QLatin1String("nptp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        nptp(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("nptp")));
-    }
-    if (tip_rascheta == QLatin1String("zptp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zptp(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("zptp")));
-    }
-    if (tip_rascheta == QLatin1String("pkvvp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        pkvvp(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("pkvvp")));
-    }
-    if (tip_rascheta == QLatin1String("ztnp")) {
+    // The eight method pages. Each code is tested on its own; tip_rascheta changes only on a tile click, so
+    // one row matches at most.
+    static const struct
+    {
+        const char *kod;
+        void (MainWindow::*metod)(bool);
+    } metody[] = {
+        {"nptp", &MainWindow::nptp},
+        {"zptp", &MainWindow::zptp},
+        {"pkvvp", &MainWindow::pkvvp},
+        {"ztnp", &MainWindow::ztnp},
+        {"zsptv", &MainWindow::zsptv},
+        {"zvpdvtz", &MainWindow::zvpdvtz},
+        {"zvonve", &MainWindow::zvonve},
+        {"pkvvpo", &MainWindow::pkvvpo},
+    };
+    for (const auto &m : metody) {
+        if (tip_rascheta != QLatin1String(m.kod))
+            continue;
+        // The code's defaults of the page (chb_sp_t_p fills the ztnp page only), then the method with layer
+        // selection.
         chb_sp_t_n();
         chb_sp_alpha_n();
         chb_sp_t_p();
-        ztnp(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("ztnp")));
-    }
-    if (tip_rascheta == QLatin1String("zsptv")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zsptv(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("zsptv")));
-    }
-    if (tip_rascheta == QLatin1String("zvpdvtz")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zvpdvtz(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("zvpdvtz")));
-    }
-    if (tip_rascheta == QLatin1String("zvonve")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zvonve(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("zvonve")));
-    }
-    if (tip_rascheta == QLatin1String("pkvvpo")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        pkvvpo(true);
-        ui->label_raschet_name->setText(podpis_metoda(QStringLiteral("pkvvpo")));
+        (this->*m.metod)(true);
+        ui->label_raschet_name->setText(podpis_metoda(QLatin1String(m.kod)));
     }
 
     --glubina_prohoda;

@@ -44,8 +44,11 @@ double MainWindow::get_d_n_st_geometry_tip_objecta()
     return 0;
 }
 
+// The conductivity every method computes with; its result field shows it.
 double MainWindow::get_insulation_lambda(double t_m)
 {
     qDebug().noquote() << "ins_name: " << ins_name;
-    return teploprovodnost_izolyacii(ins_name, t_m);
+    const double lambda = teploprovodnost_izolyacii(ins_name, t_m);
+    ui->lambda_ins_outside_1->setText(QString::number(lambda));
+    return lambda;
 }

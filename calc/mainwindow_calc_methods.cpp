@@ -9,8 +9,6 @@
 #include "calc/methods_heat_flux.h"
 #include "calc/solver.h"
 
-#include <cmath>
-
 namespace {
 
 QString podpis_q(forma_q forma, const QString &prejnaya)
@@ -20,13 +18,6 @@ QString podpis_q(forma_q forma, const QString &prejnaya)
     if (forma == forma_q::cilindr)
         return QStringLiteral("Плотность теплового потока, Вт/м");
     return prejnaya;  // no formula ran: the caption keeps its text
-}
-
-// The diameter handed to the layer selection: one that is no finite positive number goes over as 0,
-// like the empty size list while it is refilled.
-double diametr_dla_peredachi(double d_n_st)
-{
-    return std::isfinite(d_n_st) && d_n_st > 0 ? d_n_st : 0;
 }
 
 } // namespace
@@ -40,7 +31,6 @@ void MainWindow::nptp(bool fl)
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_nptp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double l = ui->l_truboprovoda->value();
     const bool pramougolniy = tip_objecta == QLatin1String("vozduhovod_pramougolniy");
 
@@ -81,7 +71,6 @@ void MainWindow::zptp(bool fl)
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_zptp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double l = ui->l_truboprovoda->value();
     const double q = ui->q_zptp->value();
 

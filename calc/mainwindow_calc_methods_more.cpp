@@ -24,13 +24,6 @@ double pokazat_tolshinu(Ui_MainWindow *ui, const tolshina_rascheta &t)
     return itog.b_i;
 }
 
-// A diameter that is no finite positive number goes to the layer selection as 0, like the empty size list
-// while it is refilled.
-double diametr_dla_peredachi(double d)
-{
-    return std::isfinite(d) && d > 0 ? d : 0;
-}
-
 }
 
 void MainWindow::pkvvp(bool fl)
@@ -44,7 +37,6 @@ void MainWindow::pkvvp(bool fl)
     // The page has no operating mode: the mean temperature takes 40 °C.
     const double t_m = (t_v + 40) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double l = ui->l_truboprovoda->value();
 
     qDebug().noquote() << "t_v: " << t_v;
@@ -69,7 +61,6 @@ void MainWindow::ztnp(bool fl)
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_ztnp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double t_p = ui->t_p_ztnp->value();
     const double l = ui->l_truboprovoda->value();
 
@@ -88,7 +79,6 @@ void MainWindow::zsptv(bool fl)
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v_vnachale + get_rejim_raboti_zsptv()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     // The length of the object on screen: a duct carries its own length input.
     double l = ui->l_truboprovoda->value();
     if (tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
@@ -116,7 +106,6 @@ void MainWindow::zvpdvtz(bool fl)
     const double z = ui->z_zvpdvtz->value();
     const double cp_w = ui->cp_zvpdvtz->value();
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double l = ui->l_truboprovoda->value();
 
     const zvpdvtz_raschet r = zvpdvtz_tolshina(t_v, t_n, kolvo_lda, z, cp_w, d_n_st_vneshny, alpha_n, lambda_iz);
@@ -141,7 +130,6 @@ void MainWindow::zvonve(bool fl)
     const double cp_w = ui->cp_zvonve->value();
     const double t_m = (t_v_nachalnaya + get_rejim_raboti_zvonve()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
 
     const zvonve_raschet r =
         zvonve_tolshina(t_v_nachalnaya, t_v_konechnaya, t_n, d, h, z_e, z, cp_w, alpha_n, lambda_iz);
@@ -160,7 +148,6 @@ void MainWindow::pkvvpo(bool fl)
     const double d_ekv = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_pkvvpo()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda_iz));
     const double fi = ui->fi_pkvvpo->value() / 100;
     const double w_potoka = ui->w_potoka_pkvvpo->value();
     const double l = ui->l_truboprovoda->value();

@@ -1,5 +1,8 @@
 #include "method_inputs.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 struct rejim
@@ -15,20 +18,22 @@ const rejim rejimi[] = {
     {"На открытом воздухе круглогодично", 0},
 };
 
+// Code of the last checked radio of a row, the radios tested in order (UTF-8 codes); empty if none is checked.
+QString kod_otmechennogo(std::initializer_list<std::pair<bool, const char *>> ryad)
+{
+    QString kod;
+    for (const auto &r : ryad) {
+        if (r.first)
+            kod = QString::fromUtf8(r.second);
+    }
+    return kod;
+}
+
 } // namespace
 
 QString kod_sk_vetra(bool net_dannyh, bool v5, bool v10, bool v15)
 {
-    QString kod;
-    if (net_dannyh)
-        kod = QStringLiteral("сведения отсутствуют");
-    if (v5)
-        kod = QStringLiteral("5");
-    if (v10)
-        kod = QStringLiteral("10");
-    if (v15)
-        kod = QStringLiteral("15");
-    return kod;
+    return kod_otmechennogo({{net_dannyh, "сведения отсутствуют"}, {v5, "5"}, {v10, "10"}, {v15, "15"}});
 }
 
 QString kod_sk_vetra_neprimenimo()
@@ -38,22 +43,14 @@ QString kod_sk_vetra_neprimenimo()
 
 QString kod_raspolojenija(bool gorizontalnoe, bool vertikalnoe)
 {
-    QString kod;
-    if (gorizontalnoe)
-        kod = QStringLiteral("raspolojenie_truboprovoda_gorizontalnoe");
-    if (vertikalnoe)
-        kod = QStringLiteral("raspolojenie_truboprovoda_vertikalnoe");
-    return kod;
+    return kod_otmechennogo({{gorizontalnoe, "raspolojenie_truboprovoda_gorizontalnoe"},
+                             {vertikalnoe, "raspolojenie_truboprovoda_vertikalnoe"}});
 }
 
 QString kod_chisla_chasov(bool bolee_5000, bool menee_5000)
 {
-    QString kod;
-    if (bolee_5000)
-        kod = QStringLiteral("chislo_chasov_raboti_bolee_5000");
-    if (menee_5000)
-        kod = QStringLiteral("chislo_chasov_raboti_menee_5000");
-    return kod;
+    return kod_otmechennogo({{bolee_5000, "chislo_chasov_raboti_bolee_5000"},
+                             {menee_5000, "chislo_chasov_raboti_menee_5000"}});
 }
 
 double temperatura_rejima_na_ulice(const QString &tekst)

@@ -104,6 +104,11 @@ bool dannye_dla_tolshiny_verny(double d_n_st, double lambda_iz)
     return std::isfinite(d_n_st) && d_n_st > 0 && std::isfinite(lambda_iz) && lambda_iz > 0;
 }
 
+double diametr_dla_peredachi(double d)
+{
+    return std::isfinite(d) && d > 0 ? d : 0;
+}
+
 itog_tolshiny itog_metoda(double result, bool dannye_verny, bool predel)
 {
     itog_tolshiny itog;

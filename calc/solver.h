@@ -62,6 +62,10 @@ double okruglenie_tolshiny(double result);
 // True when the object's diameter (m) and the conductivity allow a thickness at all.
 bool dannye_dla_tolshiny_verny(double d_n_st, double lambda_iz);
 
+// The object's diameter (m) handed to the layer selection with the thickness: one that is no finite positive
+// number goes over as 0, like the empty size list while it is refilled.
+double diametr_dla_peredachi(double d);
+
 // What the frame shows and hands over for one computed thickness.
 struct itog_tolshiny
 {

@@ -1,9 +1,19 @@
 #pragma once
 
 // The window's method members and the codes they read, for the tests that run one method directly on a
-// window whose inputs they have set.
+// window whose inputs they have set; and what the method tests share to set those inputs and to read a
+// method's result as the frame shows it.
 
 #include "mainwindow.h"
+#include "calc/methods_common.h"
+#include "calc/solver.h"
+#include "window_test_support.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QList>
+#include <QPair>
+#include <QSpinBox>
 
 struct MainWindowAccess
 {
@@ -24,4 +34,41 @@ struct MainWindowAccess
     static void zvpdvtz(MainWindow &w) { w.zvpdvtz(false); }
     static void pkvvpo(MainWindow &w) { w.pkvvpo(false); }
     static double t_v_global(MainWindow &w) { return w.t_v_global; }
+    static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
 };
+
+namespace method_test {
+
+// What the frame shows and hands over for a method's unrounded result.
+inline itog_tolshiny itog(const tolshina_rascheta &t)
+{
+    return itog_metoda(t.result, t.dannye_verny, t.predel);
+}
+
+inline QString tekst(const tolshina_rascheta &t)
+{
+    return itog(t).tekst;
+}
+
+inline const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
+inline const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
+
+// "СП" boxes of the method's page off: the user's ambient temperature and coefficient count.
+inline void bez_sp(MainWindow &w, const QString &metod)
+{
+    window_test::widget<QCheckBox>(w, "chb_sp_t_n_" + metod)->setChecked(false);
+    window_test::widget<QCheckBox>(w, "chb_sp_alpha_n_" + metod)->setChecked(false);
+}
+
+// Writes the values (widget name -> number) in order, as a user types them; every write may run a pass.
+inline void vvesti(MainWindow &w, const QList<QPair<QString, double>> &znacheniya)
+{
+    for (const auto &z : znacheniya) {
+        if (QSpinBox *s = w.findChild<QSpinBox *>(z.first))
+            s->setValue(int(z.second));
+        else
+            window_test::widget<QDoubleSpinBox>(w, z.first)->setValue(z.second);
+    }
+}
+
+} // namespace method_test

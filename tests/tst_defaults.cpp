@@ -302,6 +302,25 @@ private slots:
         QCOMPARE(t_p->value(), 40.0);
     }
 
+    // As a user reaches it, by the tiles and the inputs: the ztnp page's surface temperature follows its "СП"
+    // box.
+    void t_p_follows_its_box_in_a_pass()
+    {
+        MainWindow w;
+        QDoubleSpinBox *t_p = widget<QDoubleSpinBox>(w, "t_p_ztnp");
+        QCOMPARE(t_p->value(), 30.0);
+        choose(w, "truboprovod", "v_pomeshenii", "ztnp");
+        QCOMPARE(t_p->value(), 40.0);
+        QVERIFY(!own_enabled(t_p));
+        // Box off: the next pass hands the field back, and the user's value stays through later passes.
+        widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
+        widget<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(95);
+        QVERIFY(own_enabled(t_p));
+        t_p->setValue(35);
+        widget<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(100);
+        QCOMPARE(t_p->value(), 35.0);
+    }
+
     // The first method after start, by the tiles: nptp on a vertical pipe outdoors, no wind data, 90 °C.
     // Before the method the last substance temperature is the start value −1000 (lower half): 29. The method
     // stores 90 and the hand-over's repeat of the defaults brings the field to the upper half: 35.

@@ -713,12 +713,18 @@ void tst_engine_pass::reader_codes_data()
     QTest::addColumn<bool>("r4");
     QTest::addColumn<QString>("veter");
     QTest::addColumn<QString>("raspolojenie");  // from r1, r2
+    QTest::addColumn<QString>("chasy");         // from r1, r2
+    const QString bolee = QStringLiteral("chislo_chasov_raboti_bolee_5000");
+    const QString menee = QStringLiteral("chislo_chasov_raboti_menee_5000");
     QTest::newRow("no data, horizontal") << true << false << false << false << net_svedeniy
-                                         << "raspolojenie_truboprovoda_gorizontalnoe";
-    QTest::newRow("5, vertical") << false << true << false << false << "5" << "raspolojenie_truboprovoda_vertikalnoe";
-    QTest::newRow("10") << false << false << true << false << "10" << "";
-    QTest::newRow("15") << false << false << false << true << "15" << "";
-    QTest::newRow("none checked") << false << false << false << false << "" << "";
+                                         << "raspolojenie_truboprovoda_gorizontalnoe" << bolee;
+    QTest::newRow("5, vertical") << false << true << false << false << "5" << "raspolojenie_truboprovoda_vertikalnoe"
+                                 << menee;
+    QTest::newRow("10") << false << false << true << false << "10" << "" << "";
+    QTest::newRow("15") << false << false << false << true << "15" << "" << "";
+    QTest::newRow("none checked") << false << false << false << false << "" << "" << "";
+    QTest::newRow("several checked: the last one counts") << true << true << false << true << "15"
+                                                          << "raspolojenie_truboprovoda_vertikalnoe" << menee;
 }
 
 void tst_engine_pass::reader_codes()
@@ -729,8 +735,10 @@ void tst_engine_pass::reader_codes()
     QFETCH(bool, r4);
     QFETCH(QString, veter);
     QFETCH(QString, raspolojenie);
+    QFETCH(QString, chasy);
     QCOMPARE(kod_sk_vetra(r1, r2, r3, r4), veter);
     QCOMPARE(kod_raspolojenija(r1, r2), raspolojenie);
+    QCOMPARE(kod_chisla_chasov(r1, r2), chasy);
     QCOMPARE(kod_sk_vetra_neprimenimo(), neprimenimo);
     QVERIFY(podpis_metoda(QString()).isEmpty());
     QVERIFY(podpis_metoda(QStringLiteral("NPTP")).isEmpty());

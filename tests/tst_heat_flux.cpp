@@ -42,12 +42,6 @@ namespace {
 const QString bolee = QStringLiteral("chislo_chasov_raboti_bolee_5000");
 const QString menee = QStringLiteral("chislo_chasov_raboti_menee_5000");
 
-template <int Rows, int Cols>
-heat_flux_table table_of(const double (&arr)[Rows][Cols])
-{
-    return heat_flux_table{&arr[0][0], Rows, Cols};
-}
-
 // The twelve arrays by table number of the standard: pipe array and flat-surface array.
 heat_flux_table standard_table(int number, bool flat)
 {

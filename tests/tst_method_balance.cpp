@@ -15,36 +15,15 @@
 #include <functional>
 
 #include "mainwindow.h"
+#include "method_test_access.h"
 #include "window_test_support.h"
 
-struct MainWindowAccess
-{
-    static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
-};
-
+using namespace method_test;
 using namespace window_test;
 
 namespace {
 
 const double pi = 3.14159265358979323846;
-
-// Writes the values (widget name -> number) as a user types them; every write may run a pass.
-void vvesti(MainWindow &w, const QList<QPair<QString, double>> &znacheniya)
-{
-    for (const auto &z : znacheniya) {
-        if (QSpinBox *s = w.findChild<QSpinBox *>(z.first))
-            s->setValue(int(z.second));
-        else
-            widget<QDoubleSpinBox>(w, z.first)->setValue(z.second);
-    }
-}
-
-// "СП" boxes off: the user's ambient temperature and coefficient count.
-void bez_sp(MainWindow &w, const QString &metod)
-{
-    widget<QCheckBox>(w, "chb_sp_t_n_" + metod)->setChecked(false);
-    widget<QCheckBox>(w, "chb_sp_alpha_n_" + metod)->setChecked(false);
-}
 
 void vybrat_trubu(MainWindow &w, const QString &material, const QString &razmer)
 {

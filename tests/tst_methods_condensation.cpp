@@ -16,12 +16,11 @@
 // Thickness against condensation on the inner wall of an object carrying a humid gas ("pkvvpo"). Pure cases
 // hold alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C).
 
+using namespace method_test;
 using namespace window_test;
 
 namespace {
 const double pi = 3.14159265358979323846;
-const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
-const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
 
 // Linear thermal resistance of insulation b on a diameter d plus the outer surface, m·°C/W.
 double soprotivlenie(double b, double d, double lambda, double alpha_n)
@@ -102,7 +101,7 @@ private slots:
         QFETCH(double, t_int);
         QFETCH(QString, pokaz);
         const pkvvpo_raschet r = pkvvpo_tolshina(t_v, t_n, fi, w, d, 26, 0.0368);
-        QCOMPARE(itog_metoda(r.tolshina.result, r.tolshina.dannye_verny, r.tolshina.predel).tekst, pokaz);
+        QCOMPARE(tekst(r.tolshina), pokaz);
         if (t_int != 0)
             QVERIFY(qAbs(r.t_int - t_int) < 1e-4);
     }
@@ -142,14 +141,9 @@ private slots:
     void pkvvpo_window()
     {
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_pkvvpo")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_pkvvpo")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(90);
-        widget<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_pkvvpo")->setValue(26);
-        widget<QDoubleSpinBox>(w, "fi_pkvvpo")->setValue(75);
-        widget<QDoubleSpinBox>(w, "w_potoka_pkvvpo")->setValue(5);
-        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
+        bez_sp(w, "pkvvpo");
+        vvesti(w, {{"t_v_pkvvpo", 90}, {"t_n_pkvvpo", 20}, {"alpha_n_pkvvpo", 26}, {"fi_pkvvpo", 75},
+                   {"w_potoka_pkvvpo", 5}, {"d_vozduhovod_krugliy", 600}});
         MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "pkvvpo");
         MainWindowAccess::pkvvpo(w);
         QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));

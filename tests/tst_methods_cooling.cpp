@@ -14,16 +14,8 @@
 // Thickness by an allowed temperature change: "zsptv" along a pipeline or duct, "zvonve" in a tank.
 // Pure cases hold alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C).
 
+using namespace method_test;
 using namespace window_test;
-
-namespace {
-QString tekst(const tolshina_rascheta &t)
-{
-    return itog_metoda(t.result, t.dannye_verny, t.predel).tekst;
-}
-const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
-const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-}
 
 Q_DECLARE_METATYPE(storona_konca)
 
@@ -147,9 +139,9 @@ private slots:
         QFETCH(QString, pokaz);
         QFETCH(double, b_i);
         const zvonve_raschet r = zvonve_tolshina(nachalo, konec, t_n, 5, 3, 0.9, 24, 4.182, 26, lambda);
-        const itog_tolshiny itog = itog_metoda(r.tolshina.result, r.tolshina.dannye_verny, r.tolshina.predel);
-        QCOMPARE(itog.tekst, pokaz);
-        QCOMPARE(itog.b_i, b_i);
+        const itog_tolshiny rez = itog(r.tolshina);
+        QCOMPARE(rez.tekst, pokaz);
+        QCOMPARE(rez.b_i, b_i);
         if (r_tot > 0)
             QVERIFY(qAbs(r.r_tot - r_tot) < 1e-5 * r_tot);
     }
@@ -160,9 +152,9 @@ private slots:
     {
         const zvonve_raschet r = zvonve_tolshina(80, 60, 20, 5, 3, 0.9, 1, 4.182, 26, 0.0368);
         QVERIFY(qAbs(r.r_tot - 0.0026938) < 1e-6);
-        const itog_tolshiny itog = itog_metoda(r.tolshina.result, r.tolshina.dannye_verny, r.tolshina.predel);
-        QCOMPARE(itog.tekst, QString("0"));
-        QCOMPARE(itog.b_i, 0.0);
+        const itog_tolshiny rez = itog(r.tolshina);
+        QCOMPARE(rez.tekst, QString("0"));
+        QCOMPARE(rez.b_i, 0.0);
     }
 
     // The two ends hold 2·(π·d²/4)·b_st of steel.
@@ -181,17 +173,10 @@ private slots:
     void zsptv_window_duct_length()
     {
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_zsptv")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_zsptv")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "t_v_vnachale_zsptv")->setValue(80);
-        widget<QDoubleSpinBox>(w, "t_v_vkonce_zsptv")->setValue(75);
-        widget<QDoubleSpinBox>(w, "t_n_zsptv")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_zsptv")->setValue(26);
-        widget<QDoubleSpinBox>(w, "g_zsptv")->setValue(500);
-        widget<QDoubleSpinBox>(w, "cp_zsptv")->setValue(4.182);
-        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(600);
-        widget<QDoubleSpinBox>(w, "l_vozduhovod_krugliy")->setValue(100);
-        widget<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(1000);
+        bez_sp(w, "zsptv");
+        vvesti(w, {{"t_v_vnachale_zsptv", 80}, {"t_v_vkonce_zsptv", 75}, {"t_n_zsptv", 20}, {"alpha_n_zsptv", 26},
+                   {"g_zsptv", 500}, {"cp_zsptv", 4.182}, {"d_vozduhovod_krugliy", 600},
+                   {"l_vozduhovod_krugliy", 100}, {"l_truboprovoda", 1000}});
         MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "zsptv");
         MainWindowAccess::zsptv(w);
         QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0368"));
@@ -209,17 +194,10 @@ private slots:
     void zvonve_window()
     {
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_zvonve")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_zvonve")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "t_v_nachalnaya_zvonve")->setValue(80);
-        widget<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(75);
-        widget<QDoubleSpinBox>(w, "t_n_zvonve")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_zvonve")->setValue(26);
-        widget<QDoubleSpinBox>(w, "z_e_zvonve")->setValue(90);
-        widget<QDoubleSpinBox>(w, "z_zvonve")->setValue(24);
-        widget<QDoubleSpinBox>(w, "cp_zvonve")->setValue(4.182);
-        widget<QDoubleSpinBox>(w, "d_rezervuar")->setValue(5);
-        widget<QDoubleSpinBox>(w, "h_rezervuar")->setValue(3);
+        bez_sp(w, "zvonve");
+        vvesti(w, {{"t_v_nachalnaya_zvonve", 80}, {"t_v_konechnaya_zvonve", 75}, {"t_n_zvonve", 20},
+                   {"alpha_n_zvonve", 26}, {"z_e_zvonve", 90}, {"z_zvonve", 24}, {"cp_zvonve", 4.182},
+                   {"d_rezervuar", 5}, {"h_rezervuar", 3}});
         MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "zvonve");
         MainWindowAccess::zvonve(w);
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("9.6"));

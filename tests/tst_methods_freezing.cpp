@@ -15,12 +15,8 @@
 // Thickness that keeps a standing liquid from freezing beyond its ice share ("zvpdvtz"). Pure cases hold
 // alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C); liquid 5 °C, air −25 °C, cp 4.182 unless stated.
 
+using namespace method_test;
 using namespace window_test;
-
-namespace {
-const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
-const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-}
 
 class tst_methods_freezing : public QObject
 {
@@ -77,7 +73,7 @@ private slots:
         QFETCH(double, r_tot);
         QFETCH(QString, pokaz);
         const zvpdvtz_raschet r = zvpdvtz_tolshina(t_v, t_n, led, z, 4.182, d, 26, 0.0368);
-        QCOMPARE(itog_metoda(r.tolshina.result, r.tolshina.dannye_verny, r.tolshina.predel).tekst, pokaz);
+        QCOMPARE(tekst(r.tolshina), pokaz);
         if (r_tot > 0)
             QVERIFY2(qAbs(r.r_tot - r_tot) < 1e-4 * r_tot, qPrintable(QString::number(r.r_tot)));
         if (r_tot == 0)
@@ -99,14 +95,9 @@ private slots:
     void zvpdvtz_window()
     {
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_zvpdvtz")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_zvpdvtz")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(5);
-        widget<QDoubleSpinBox>(w, "t_n_zvpdvtz")->setValue(-25);
-        widget<QSpinBox>(w, "alpha_n_zvpdvtz")->setValue(26);
-        widget<QSpinBox>(w, "kolvo_lda_zvpdvtz")->setValue(25);
-        widget<QDoubleSpinBox>(w, "z_zvpdvtz")->setValue(12);
-        widget<QDoubleSpinBox>(w, "cp_zvpdvtz")->setValue(4.182);
+        bez_sp(w, "zvpdvtz");
+        vvesti(w, {{"t_v_zvpdvtz", 5}, {"t_n_zvpdvtz", -25}, {"alpha_n_zvpdvtz", 26}, {"kolvo_lda_zvpdvtz", 25},
+                   {"z_zvpdvtz", 12}, {"cp_zvpdvtz", 4.182}});
         widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("89"));
         MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zvpdvtz");
         MainWindowAccess::zvpdvtz(w);

@@ -17,16 +17,10 @@
 // Thickness by the outer surface's temperature: "pkvvp" (dew point of the ambient air) and "ztnp" (a given
 // surface temperature). Pure cases hold lambda_iz = 0.04 W/(m·°C) and alpha_n = 10 W/(m²·°C).
 
+using namespace method_test;
 using namespace window_test;
 
 namespace {
-QString tekst(const tolshina_rascheta &t)
-{
-    return itog_metoda(t.result, t.dannye_verny, t.predel).tekst;
-}
-const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
-const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
-
 QString rezultat(MainWindow &w)
 {
     return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
@@ -144,14 +138,9 @@ private slots:
         QFETCH(double, t_p);
         QFETCH(QString, pokaz);
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_ztnp")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_ztnp")->setChecked(false);
+        bez_sp(w, "ztnp");
         widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "d_rezervuar")->setValue(2);
-        widget<QDoubleSpinBox>(w, "t_v_ztnp")->setValue(90);
-        widget<QDoubleSpinBox>(w, "t_n_ztnp")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_ztnp")->setValue(26);
-        widget<QDoubleSpinBox>(w, "t_p_ztnp")->setValue(t_p);
+        vvesti(w, {{"d_rezervuar", 2}, {"t_v_ztnp", 90}, {"t_n_ztnp", 20}, {"alpha_n_ztnp", 26}, {"t_p_ztnp", t_p}});
         MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "ztnp");
         MainWindowAccess::ztnp(w);
         QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
@@ -165,12 +154,8 @@ private slots:
     void pkvvp_window()
     {
         MainWindow w;
-        widget<QCheckBox>(w, "chb_sp_t_n_pkvvp")->setChecked(false);
-        widget<QCheckBox>(w, "chb_sp_alpha_n_pkvvp")->setChecked(false);
-        widget<QDoubleSpinBox>(w, "t_v_pkvvp")->setValue(5);
-        widget<QDoubleSpinBox>(w, "t_n_pkvvp")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_pkvvp")->setValue(10);
-        widget<QDoubleSpinBox>(w, "fi_pkvvp")->setValue(75);
+        bez_sp(w, "pkvvp");
+        vvesti(w, {{"t_v_pkvvp", 5}, {"t_n_pkvvp", 20}, {"alpha_n_pkvvp", 10}, {"fi_pkvvp", 75}});
         QComboBox *razmer = widget<QComboBox>(w, "cmbx_d_n_st");
         razmer->setEditText(QStringLiteral("57"));
         // Codes last: the widget writes above run passes, which must not run the method yet.

@@ -32,6 +32,8 @@ private slots:
     void result_text();
     void input_check_data();
     void input_check();
+    void hand_over_diameter_data();
+    void hand_over_diameter();
 };
 
 void tst_solver::resistance_form_data()
@@ -218,6 +220,28 @@ void tst_solver::input_check()
     QFETCH(double, lambda);
     QFETCH(bool, ok);
     QCOMPARE(dannye_dla_tolshiny_verny(d, lambda), ok);
+}
+
+void tst_solver::hand_over_diameter_data()
+{
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("handed");
+    QTest::newRow("ordinary") << 0.057 << 0.057;
+    QTest::newRow("tank 5 m") << 5.0 << 5.0;
+    QTest::newRow("0") << 0.0 << 0.0;
+    QTest::newRow("negative") << -0.057 << 0.0;
+    QTest::newRow("nan") << nan_ << 0.0;
+    QTest::newRow("+inf") << inf << 0.0;
+    QTest::newRow("-inf") << -inf << 0.0;
+}
+
+void tst_solver::hand_over_diameter()
+{
+    QFETCH(double, d);
+    QFETCH(double, handed);
+    const double v = diametr_dla_peredachi(d);
+    QCOMPARE(v, handed);
+    QVERIFY(!std::signbit(v));
 }
 
 QTEST_APPLESS_MAIN(tst_solver)
