@@ -14,9 +14,14 @@ double thickness_rest(double b, double t)
     return (tenths_of_mm(b) - tenths_of_mm(t)) / 10000.0;
 }
 
+double micrometres(double metres)
+{
+    return std::round(metres * 1e6);
+}
+
 bool diameter_at_most(double d, double limit)
 {
-    return std::round(d * 1e6) <= std::round(limit * 1e6);
+    return micrometres(d) <= micrometres(limit);
 }
 
 const catalog_line *find_line(const QString &key)
@@ -156,37 +161,47 @@ ins_structure poisk_max_diametr_ins_sortament_trubki(const QString *arr, int m, 
     return r;
 }
 
+namespace {
+
+// The line's own search: tube or sheet search as the line is made.
+ins_structure search(const catalog_line &line, double b, double d)
+{
+    if (line.tube)
+        return poisk_ins_sortament_trubki(line.rows, line.row_count, line.field_count, b, d);
+    return poisk_ins_sortament_listi(line.rows, line.row_count, line.field_count, b, d);
+}
+
+double largest_diameter(const catalog_line &tube_line)
+{
+    return poisk_max_diametr_ins_sortament_trubki(tube_line.rows, tube_line.row_count, tube_line.field_count)
+        .ins_diametr;
+}
+
+} // namespace
+
+ins_structure find_values_ins(double d_n_st, double b_i, const catalog_line &line)
+{
+    if (line.tube && !diameter_at_most(d_n_st, largest_diameter(line)))
+        return ins_structure();
+    return search(line, b_i, d_n_st);
+}
+
 ins_structure find_values_ins(double d_n_st, double b_i, const QString &name_ins)
 {
     const catalog_line *line = find_line(name_ins);
-    if (!line)
-        return ins_structure();
-    if (line->tube) {
-        const ins_structure largest =
-            poisk_max_diametr_ins_sortament_trubki(line->rows, line->row_count, line->field_count);
-        if (!diameter_at_most(d_n_st, largest.ins_diametr))
-            return ins_structure();
-        return poisk_ins_sortament_trubki(line->rows, line->row_count, line->field_count, b_i, d_n_st);
-    }
-    return poisk_ins_sortament_listi(line->rows, line->row_count, line->field_count, b_i, d_n_st);
+    return line ? find_values_ins(d_n_st, b_i, *line) : ins_structure();
 }
 
 ins_structure search_line(const QString &key, double b, double d)
 {
     const catalog_line *line = find_line(key);
-    if (!line)
-        return ins_structure();
-    if (line->tube)
-        return poisk_ins_sortament_trubki(line->rows, line->row_count, line->field_count, b, d);
-    return poisk_ins_sortament_listi(line->rows, line->row_count, line->field_count, b, d);
+    return line ? search(*line, b, d) : ins_structure();
 }
 
 double largest_tube_diameter(const QString &key)
 {
     const catalog_line *line = find_line(key);
-    if (!line || !line->tube)
-        return 0;
-    return poisk_max_diametr_ins_sortament_trubki(line->rows, line->row_count, line->field_count).ins_diametr;
+    return line && line->tube ? largest_diameter(*line) : 0;
 }
 
 } // namespace catalog

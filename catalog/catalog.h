@@ -19,6 +19,7 @@ double tenths_of_mm(double metres);
 // b - t in metres, computed on the tenths grid.
 double thickness_rest(double b, double t);
 // Diameters are compared in whole micrometres, so that d + 2*t = 0.15900000000000003 still counts as 159 mm.
+double micrometres(double metres);
 bool diameter_at_most(double d, double limit);
 
 // Table by its identifier ("tbl_ins_corvana_r1") or its line name ("Corvana R1"); nullptr for any other key.
@@ -38,6 +39,8 @@ ins_structure poisk_max_diametr_ins_sortament_trubki(const QString *arr, int m, 
 // Look-up by table identifier or line name: the line's search for layer thickness b_i on diameter d_n_st,
 // or a cleared record when the key names no line or the tube line's largest tube is smaller than d_n_st.
 ins_structure find_values_ins(double d_n_st, double b_i, const QString &name_ins);
+// The same for a line already at hand.
+ins_structure find_values_ins(double d_n_st, double b_i, const catalog_line &line);
 
 // The search of one line by key (tube or sheet search as the line is made), without the size check of
 // find_values_ins; a cleared record for an unknown key.

@@ -168,7 +168,7 @@ auto_choice choose_layers_auto(const auto_input &in)
 
 bool same_auto_inputs(const auto_input &a, const auto_input &b)
 {
-    return std::round(a.d * 1e6) == std::round(b.d * 1e6) && a.t_v == b.t_v
+    return catalog::micrometres(a.d) == catalog::micrometres(b.d) && a.t_v == b.t_v
         && catalog::tenths_of_mm(a.b) == catalog::tenths_of_mm(b.b) && a.razmeshenie == b.razmeshenie;
 }
 
@@ -257,7 +257,7 @@ QStringList line_list(int layer, double d, double b)
     QStringList tubes;
     QStringList sheets;
     for (const catalog::catalog_line &line : catalog::catalog_lines) {
-        const ins_structure r = catalog::find_values_ins(d, b, QString::fromUtf8(line.table_id));
+        const ins_structure r = catalog::find_values_ins(d, b, line);
         if (r.ins_name.isEmpty())
             continue;
         if (line.tube) {

@@ -22,10 +22,8 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
 {
     Q_UNUSED(t_n);
     Q_UNUSED(l);
-    if (sloy_glubina >= sloy_max_glubina) {
-        qDebug().noquote() << "sloy_glubina: " << sloy_glubina;
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
         return;
-    }
     const sloy_glubina_guard guard(sloy_glubina);
     const int vibor_do = sloy_vibor_zaversheno;
     const bool avtomat = ui->chb_ins_vnutrenniy_sloy->isChecked();
@@ -43,12 +41,8 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
     QLineEdit *rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
                             ui->le_ins_narujniy_sloy_rashod};
     for (int layer = 0; layer < 3; ++layer) {
-        if (layer > 0) {
-            for (int k : {2 * layer, 2 * layer + 1}) {
-                sloy_box(this, k)->clear();
-                sloy_box(this, k)->setEnabled(false);
-            }
-        }
+        if (layer > 0)
+            sloy_ochistit(this, layer);
         rashod[layer]->clear();
         rashod[layer]->setEnabled(false);
     }
@@ -124,36 +118,26 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
             return false;
     }
 
-    QComboBox *name1 = sloy_box(this, 0);
-    QComboBox *size1 = sloy_box(this, 1);
-    name1->clear();
-    name1->setEnabled(false);
-    size1->clear();
-    size1->setEnabled(false);
-    if (!ins_name_out.isEmpty()) {
-        qDebug().noquote() << "ins_name_in: " << ins_name_in << ", ins_name_out: " << ins_name_out
-                           << ", b_i: " << b_i;
-        if (ins_name_in != ins_name_out) {
-            perviy_probeg_global_avtomat = true;
-            sloy_liniya_izmenena = true;
-        }
-        name1->addItem(ins_name_out);
-        if (sloy_vibor_zaversheno != vibor_do)
-            return false;
-        size1->clear();
-        size1->addItem(layers::size_text(sloy1.ins_tolshina, sloy1.ins_diametr, sloy1.ins_tiporazmer));
-    }
-    for (int layer = 1; layer < 3; ++layer) {
+    // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode.
+    for (int layer = 0; layer < 3; ++layer) {
         const ins_structure &r = choice.layer[layer];
+        sloy_ochistit(this, layer);
         if (r.ins_name.isEmpty())
             continue;
-        QComboBox *name = sloy_box(this, 2 * layer);
+        if (layer == 0) {
+            qDebug().noquote() << "ins_name_in: " << ins_name_in << ", ins_name_out: " << ins_name_out
+                               << ", b_i: " << b_i;
+            if (ins_name_in != ins_name_out) {
+                perviy_probeg_global_avtomat = true;
+                sloy_liniya_izmenena = true;
+            }
+        }
+        // A layer-1 line starts a recalculation; one that ran to its end has shown the newer choice.
+        sloy_box(this, 2 * layer)->addItem(r.ins_name);
+        if (sloy_vibor_zaversheno != vibor_do)
+            return false;
         QComboBox *size = sloy_box(this, 2 * layer + 1);
-        name->clear();
-        name->setEnabled(false);
         size->clear();
-        size->setEnabled(false);
-        name->addItem(r.ins_name);
         size->addItem(layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer));
     }
 
@@ -268,10 +252,8 @@ void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QStri
         qDebug().noquote() << "arg1.1: " << arg1;
     }
     if (avtopodbor == QLatin1String("vikluchen")) {
-        if (sloy_glubina >= sloy_max_glubina) {
-            qDebug().noquote() << "sloy_glubina: " << sloy_glubina;
+        if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
             return;
-        }
         if (sloy_glubina == 0)
             sloy_jelaemye = sloy_box_texts(this, 0);
         const sloy_glubina_guard guard(sloy_glubina);

@@ -4,6 +4,7 @@
 // Helpers shared by the layer selection members (catalog/mainwindow_layers*.cpp).
 
 #include <QComboBox>
+#include <QDebug>
 #include <QObject>
 #include <QStringList>
 
@@ -19,6 +20,15 @@ inline QComboBox *sloy_box(const QObject *window, int k)
     return window->findChild<QComboBox *>(QLatin1String(names[k]));
 }
 
+// Empties the name and size box of layer 0, 1 or 2 and takes them from the user.
+inline void sloy_ochistit(const QObject *window, int layer)
+{
+    for (int k : {2 * layer, 2 * layer + 1}) {
+        sloy_box(window, k)->clear();
+        sloy_box(window, k)->setEnabled(false);
+    }
+}
+
 // The current texts of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
 inline QStringList sloy_box_texts(const QObject *window, int last)
 {
@@ -26,6 +36,15 @@ inline QStringList sloy_box_texts(const QObject *window, int last)
     for (int k = 0; k < 6; ++k)
         texts << (k <= last ? sloy_box(window, k)->currentText() : QString());
     return texts;
+}
+
+// True, and said in the debug output, when no layer pass may start at this nesting depth.
+inline bool sloy_glubina_predel(int glubina, int max_glubina)
+{
+    if (glubina < max_glubina)
+        return false;
+    qDebug().noquote() << "sloy_glubina: " << glubina;
+    return true;
 }
 
 // Counts one more running layer pass for as long as it lives.

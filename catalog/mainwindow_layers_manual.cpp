@@ -32,10 +32,8 @@ const QStringList &slova_prohoda()
 
 void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
 {
-    if (sloy_glubina >= sloy_max_glubina) {
-        qDebug().noquote() << "sloy_glubina: " << sloy_glubina;
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
         return;
-    }
     const sloy_glubina_guard guard(sloy_glubina);
     const int vibor_do = sloy_vibor_zaversheno;
     const int ruchnoy_do = ruchnoy_prohod_zaversheno;
@@ -103,10 +101,7 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
                                               sloy_box(this, size_box)->currentText(), lies_on);
         } else {
             // A layer the user can no longer see is no layer in the records either.
-            for (int k : {name_box, size_box}) {
-                sloy_box(this, k)->clear();
-                sloy_box(this, k)->setEnabled(false);
-            }
+            sloy_ochistit(this, layer);
             sloi[layer]->clear();
         }
     }
@@ -142,10 +137,8 @@ void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QStri
 {
     if (avtopodbor != QLatin1String("vikluchen") || text.isEmpty())
         return;
-    if (sloy_glubina >= sloy_max_glubina) {
-        qDebug().noquote() << "sloy_glubina: " << sloy_glubina;
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
         return;
-    }
     // A pick by the user: the boxes after it start again from their first entries.
     if (sloy_glubina == 0)
         sloy_jelaemye = sloy_box_texts(this, k);

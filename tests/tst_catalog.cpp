@@ -19,17 +19,10 @@ rows_view table(const char *name)
     return rows_view{line};
 }
 
-// Searches a line by name the way the selection does.
-ins_structure tubes(const char *name, double b_mm, double d_mm)
+// Searches a line by name the way the selection does, thickness and diameter in millimetres.
+ins_structure search_mm(const QString &name, double b_mm, double d_mm)
 {
-    const catalog_line *l = find_line(QString::fromUtf8(name));
-    return poisk_ins_sortament_trubki(l->rows, l->row_count, l->field_count, b_mm / 1000, d_mm / 1000);
-}
-
-ins_structure sheets(const char *name, double b_mm, double d_mm = 500)
-{
-    const catalog_line *l = find_line(QString::fromUtf8(name));
-    return poisk_ins_sortament_listi(l->rows, l->row_count, l->field_count, b_mm / 1000, d_mm / 1000);
+    return search_line(name, b_mm / 1000, d_mm / 1000);
 }
 
 const QChar cyr_es(0x0421);
@@ -301,7 +294,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QString, m1);
         QFETCH(QString, m2);
-        const ins_structure r = tubes(line.toUtf8().constData(), b_mm, d_mm);
+        const ins_structure r = search_mm(line, b_mm, d_mm);
         QCOMPARE(r.ins_tiporazmer, code);
         QCOMPARE(r.ins_name, code.isEmpty() ? QString() : line);
         QCOMPARE(r.ins_finded, found);
@@ -319,12 +312,12 @@ private slots:
     void tube_search_values_in_metres()
     {
         // Worked example: 57 mm steel pipe, 23.1 mm with Corvana R1.
-        const ins_structure r = tubes("Corvana R1", 23.1, 57);
+        const ins_structure r = search_mm(QStringLiteral("Corvana R1"), 23.1, 57);
         QCOMPARE(r.ins_tolshina, 0.025);
         QCOMPARE(r.ins_diametr, 0.057);
         QCOMPARE(r.ins_tolshina_m2, 0.020);
         QCOMPARE(r.ins_diametr_m2, 0.057);
-        const ins_structure s = tubes("Corvana R1", 40, 12);
+        const ins_structure s = search_mm(QStringLiteral("Corvana R1"), 40, 12);
         QCOMPARE(s.ins_tolshina, 0.030);
         QCOMPARE(s.ins_diametr, 0.018);
         QCOMPARE(s.ins_tolshina_m1, 0.025);
@@ -366,7 +359,7 @@ private slots:
         QFETCH(QString, m1);
         QFETCH(QString, m2);
         for (double d_mm : {0.0, 57.0, 219.0, 5000.0}) {
-            const ins_structure r = sheets(line.toUtf8().constData(), b_mm, d_mm);
+            const ins_structure r = search_mm(line, b_mm, d_mm);
             QCOMPARE(r.ins_name, line);
             QCOMPARE(r.ins_tiporazmer, code);
             QCOMPARE(r.ins_tolshina, thickness);
@@ -416,7 +409,7 @@ private slots:
     void record_clear()
     {
         ins_structure fresh;
-        ins_structure used = tubes("Corvana R1", 40, 12);
+        ins_structure used = search_mm(QStringLiteral("Corvana R1"), 40, 12);
         used.ins_tip = QStringLiteral("trubki");
         used.ins_tiporazmer_v_mm = QStringLiteral("30x18");
         used.ins_diametr_dla_rascheta = 1;

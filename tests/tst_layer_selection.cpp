@@ -75,6 +75,16 @@ QString shown_layers(MainWindow &w)
     return parts.join(QStringLiteral(" + "));
 }
 
+// Whether a row of the line's own table holds value in field f.
+bool table_has(const catalog::catalog_line &line, int f, const QString &value)
+{
+    for (int row = 0; row < line.row_count; ++row) {
+        if (line.rows[row * line.field_count + f] == value)
+            return true;
+    }
+    return false;
+}
+
 // Layer-1 line changes the automatic choice made since the lines were last cleared.
 int line_changes()
 {
@@ -86,6 +96,18 @@ int line_changes()
             ++changes;
     }
     return changes;
+}
+
+// A round duct of d_mm outdoors with "zptp": the code's t_n and alpha switched off, 90 °C in 20 °C air, alpha 29.
+void outdoor_duct_zptp(MainWindow &w, double d_mm)
+{
+    choose(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    click_button(widget<QAbstractButton>(w, "chb_sp_t_n_zptp"));
+    click_button(widget<QAbstractButton>(w, "chb_sp_alpha_n_zptp"));
+    widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(90);
+    widget<QDoubleSpinBox>(w, "t_n_zptp")->setValue(20);
+    widget<QSpinBox>(w, "alpha_n_zptp")->setValue(29);
+    widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(d_mm);
 }
 
 // What must hold after every user action: the boxes, records, consumption and ins_name agree, every tube
@@ -113,12 +135,8 @@ void check_consistent(MainWindow &w, bool thickness_shown = true)
         const catalog::catalog_line *line = catalog::find_line(name);
         QVERIFY2(line, qPrintable(name));
         // A tube's code, a sheet's thickness, exists in the line's own table.
-        bool exists = false;
-        for (int row = 0; row < line->row_count; ++row) {
-            const QString *fields = line->rows + row * line->field_count;
-            exists |= (line->tube ? fields[4] : fields[0]) == r.ins_tiporazmer;
-        }
-        QVERIFY2(exists, qPrintable(name + QLatin1Char(' ') + r.ins_tiporazmer));
+        QVERIFY2(table_has(*line, line->tube ? 4 : 0, r.ins_tiporazmer),
+                 qPrintable(name + QLatin1Char(' ') + r.ins_tiporazmer));
         if (layer == 2)
             all_final_possible = false;   // three layers: the catalog may run out
     }
@@ -271,16 +289,13 @@ private slots:
         const auto_choice c = choose_layers_auto(in);
         QCOMPARE(describe(c), layers);
         QCOMPARE(c.covers, covers);
-        // Every tube code exists in its own line's table.
+        // Every size code exists in its own line's table.
         for (const ins_structure &l : c.layer) {
             if (l.ins_name.isEmpty())
                 continue;
             const catalog::catalog_line *line = catalog::find_line(l.ins_name);
             QVERIFY(line);
-            bool exists = false;
-            for (int r = 0; r < line->row_count; ++r)
-                exists |= line->rows[r * line->field_count + line->field_count - 1] == l.ins_tiporazmer;
-            QVERIFY2(exists, qPrintable(l.ins_tiporazmer));
+            QVERIFY2(table_has(*line, line->field_count - 1, l.ins_tiporazmer), qPrintable(l.ins_tiporazmer));
         }
     }
 
@@ -586,13 +601,7 @@ private slots:
         QFETCH(double, q_step);
         MainWindow w;
         w.show();
-        choose(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-        click_button(widget<QAbstractButton>(w, "chb_sp_t_n_zptp"));
-        click_button(widget<QAbstractButton>(w, "chb_sp_alpha_n_zptp"));
-        widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(90);
-        widget<QDoubleSpinBox>(w, "t_n_zptp")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_zptp")->setValue(29);
-        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(d_mm);
+        outdoor_duct_zptp(w, d_mm);
         QStringList lines_seen;
         for (double q = q_from; q <= q_to + 1e-9; q += q_step) {
             debug_lines.clear();
@@ -625,13 +634,7 @@ private slots:
         QFETCH(double, q);
         MainWindow w;
         w.show();
-        choose(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-        click_button(widget<QAbstractButton>(w, "chb_sp_t_n_zptp"));
-        click_button(widget<QAbstractButton>(w, "chb_sp_alpha_n_zptp"));
-        widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(90);
-        widget<QDoubleSpinBox>(w, "t_n_zptp")->setValue(20);
-        widget<QSpinBox>(w, "alpha_n_zptp")->setValue(29);
-        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(d_mm);
+        outdoor_duct_zptp(w, d_mm);
         debug_lines.clear();
         widget<QDoubleSpinBox>(w, "q_zptp")->setValue(q);
         QVERIFY(line_changes() <= 1);

@@ -64,6 +64,15 @@ void manual_pipe(MainWindow &w, const QString &size, double q)
     click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
 }
 
+// How many layers have a line list.
+int offered_layers(MainWindow &w)
+{
+    int offered = 0;
+    for (int layer = 0; layer < 3; ++layer)
+        offered += layer_box(w, 2 * layer)->count() > 0;
+    return offered;
+}
+
 QString shown(MainWindow &w)
 {
     QStringList parts;
@@ -144,10 +153,7 @@ private slots:
         QCOMPARE(layer_box(w, 0)->currentText(), lines.first());
         QCOMPARE(A::ins_name(w), lines.first());
         QVERIFY(own_enabled(layer_box(w, 0)) && own_enabled(layer_box(w, 1)));
-        int offered = 0;
-        for (int layer = 0; layer < 3; ++layer)
-            offered += layer_box(w, 2 * layer)->count() > 0;
-        QCOMPARE(offered, layers_offered);
+        QCOMPARE(offered_layers(w), layers_offered);
         check_lists_offered(w);
         // The size list starts with the size that covers the thickness (or the nearest), then the thinner ones.
         QCOMPARE(layer_box(w, 1)->currentIndex(), 0);
@@ -324,10 +330,7 @@ private slots:
         A::set_tip_objecta(w, QStringLiteral("truboprovod"));
         A::set_l_truboprovoda(w, 100);
         A::select(w, 0.057, b);
-        int offered = 0;
-        for (int layer = 0; layer < 3; ++layer)
-            offered += layer_box(w, 2 * layer)->count() > 0;
-        QCOMPARE(offered, layers_offered);
+        QCOMPARE(offered_layers(w), layers_offered);
         for (int layer = 0; layer < 3; ++layer)
             QVERIFY(!consumption(w, layer)->text().contains(QStringLiteral("nan")));
     }
