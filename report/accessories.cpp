@@ -14,6 +14,12 @@ bool truba_ili_krugliy(const QString &tip)
     return tip == QLatin1String("truboprovod") || tip == QLatin1String("vozduhovod_krugliy");
 }
 
+// The seams as the summary names them: " продольные швы + поперечные швы"; empty for none.
+QString tekst_shvov_itoga(const QStringList &nazvaniya)
+{
+    return nazvaniya.isEmpty() ? QString() : QStringLiteral(" ") + nazvaniya.join(QStringLiteral(" + "));
+}
+
 } // namespace
 
 double okruglenie_vverh(double x)
@@ -29,6 +35,18 @@ double okruglenie_vverh(double x)
 double okruglenie_vverh_do_desyatyh(double x)
 {
     return okruglenie_vverh(x * 10) / 10;
+}
+
+QStringList nazvaniya_shvov(bool po_ploshadi, bool prod, bool poper)
+{
+    QStringList nazvaniya;
+    if (po_ploshadi)
+        nazvaniya << QStringLiteral("по площади");
+    if (prod)
+        nazvaniya << QStringLiteral("продольные швы");
+    if (poper)
+        nazvaniya << QStringLiteral("поперечные швы");
+    return nazvaniya;
 }
 
 bool sloy_prisutstvuet(const QString &tip_objecta, const ins_structure &sloy)
@@ -116,49 +134,30 @@ aksessuary_itog raschet_aksessuarov_itog(const aksessuary_vhod &v)
     aksessuary_itog r;
     r.chasti = raschet_chastey_aksessuarov(v);
     const aksessuary_chasti &c = r.chasti;
-    const double ka = v.kt_zapasa_akses;
-    const double kc = v.kt_zapasa_ti_pokr;
+    const aksessuary_nastroyki &n = v.nastroyki;
+    const double ka = n.kt_zapasa_akses;
+    const double kc = n.kt_zapasa_ti_pokr;
 
     double kley = 0;
-    QString kley_text;
-    if (v.kley_ploshad) {
+    if (n.kley_ploshad)
         kley += c.rashod_kley_ploshad;
-        if (!kley_text.isEmpty())
-            kley_text += QStringLiteral(" +");
-        kley_text += QStringLiteral(" по площади");
-    }
-    if (v.kley_prod) {
+    if (n.kley_prod)
         kley += c.rashod_kley_prodolniy;
-        if (!kley_text.isEmpty())
-            kley_text += QStringLiteral(" +");
-        kley_text += QStringLiteral(" продольные швы");
-    }
-    if (v.kley_poper) {
+    if (n.kley_poper)
         kley += c.rashod_kley_poperechniy;
-        if (!kley_text.isEmpty())
-            kley_text += QStringLiteral(" +");
-        kley_text += QStringLiteral(" поперечные швы");
-    }
     // 1.1 l of glue per 4 m2 of surface or seam, in litres to tenths
     r.kley = okruglenie_vverh(kley * 1.1 / 4 * 10 * ka) / 10;
-    r.rashod_kley_text = kley_text;
+    r.rashod_kley_text = tekst_shvov_itoga(nazvaniya_shvov(n.kley_ploshad, n.kley_prod, n.kley_poper));
 
     double lenta = 0;
-    QString lenta_text;
-    if (v.lenta_prod) {
-        lenta = c.rashod_lenta_prodolniy;
-        lenta_text = QStringLiteral(" продольные швы");
-    }
-    if (v.lenta_poper) {
+    if (n.lenta_prod)
+        lenta += c.rashod_lenta_prodolniy;
+    if (n.lenta_poper)
         lenta += c.rashod_lenta_poperechniy;
-        if (!lenta_text.isEmpty())
-            lenta_text += QStringLiteral(" +");
-        lenta_text += QStringLiteral(" поперечные швы");
-    }
     r.lenta = okruglenie_vverh(lenta * ka);
-    r.rashod_lenta_text = lenta_text;
+    r.rashod_lenta_text = tekst_shvov_itoga(nazvaniya_shvov(false, n.lenta_prod, n.lenta_poper));
 
-    r.klipsi = okruglenie_vverh((v.klipsi_ispolzovat ? c.rashod_klipsi : 0) * ka);
+    r.klipsi = okruglenie_vverh((n.klipsi_ispolzovat ? c.rashod_klipsi : 0) * ka);
     r.kraska = okruglenie_vverh(c.rashod_kraska * 10 * ka) / 10;
     r.pokritie = okruglenie_vverh(c.rashod_pokritie * kc * 10) / 10;
     return r;

@@ -2,13 +2,28 @@
 #define REPORT_ACCESSORIES_H
 
 #include <QString>
+#include <QStringList>
 
 #include "catalog/ins_structure.h"
 
 // Accessory quantities (glue, tape, clips, paint, cladding) for the chosen insulation layers.
 // Plain values in, plain values out: no widget is touched here. All lengths in metres.
 
-// What the accessory calculation reads from the form, the geometry fields and the three layer records.
+// The accessory options of the results page: the two reserve factors and the six check boxes, with the
+// values the form starts with. The calculation, the summary and the report all read them.
+struct aksessuary_nastroyki
+{
+    double kt_zapasa_akses = 1;          // Ka: glue, tape, clips and paint
+    double kt_zapasa_ti_pokr = 1;        // Kc: cladding
+    bool kley_ploshad = false;
+    bool kley_prod = true;
+    bool kley_poper = true;
+    bool lenta_prod = true;
+    bool lenta_poper = true;
+    bool klipsi_ispolzovat = true;
+};
+
+// What the accessory calculation reads: the options, the geometry fields and the three layer records.
 struct aksessuary_vhod
 {
     QString tip_objecta;                 // object-type code
@@ -18,14 +33,7 @@ struct aksessuary_vhod
     double l_vozduhovod_pramougolniy = 0;
     double d_rezervuar = 0;
     double h_rezervuar = 0;
-    double kt_zapasa_akses = 1;          // Ka: glue, tape, clips and paint
-    double kt_zapasa_ti_pokr = 1;        // Kc: cladding
-    bool kley_ploshad = false;
-    bool kley_prod = true;
-    bool kley_poper = true;
-    bool lenta_prod = true;
-    bool lenta_poper = true;
-    bool klipsi_ispolzovat = true;
+    aksessuary_nastroyki nastroyki;
     ins_structure sloi[3];               // inner, middle, outer
 };
 
@@ -50,7 +58,7 @@ struct aksessuary_itog
     QString rashod_kley_text;     // e.g. " продольные швы + поперечные швы"
     double lenta = 0;             // whole metres
     QString rashod_lenta_text;
-    double klipsi = 0;            // pieces
+    double klipsi = 0;            // count
     double kraska = 0;            // litres, tenths, with Ka
     double pokritie = 0;          // square metres, tenths, with Kc
 };
@@ -60,6 +68,10 @@ struct aksessuary_itog
 double okruglenie_vverh(double x);
 // The same to tenths.
 double okruglenie_vverh_do_desyatyh(double x);
+
+// What is glued or taped, as checked: "по площади" (glue only), "продольные швы", "поперечные швы", in
+// this order. The summary and the report name the seams with these words.
+QStringList nazvaniya_shvov(bool po_ploshadi, bool prod, bool poper);
 
 // A layer takes part in the quantities when it has a product line and lies on something:
 // for pipes and round ducts its diameter, for rectangular ducts and tanks its thickness.

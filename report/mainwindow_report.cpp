@@ -19,7 +19,6 @@
 void MainWindow::on_pushButton_released()
 {
     // Title and inputs, read before the word processor starts.
-    tip_rascheta_text_name.clear();
     tip_rascheta_text_name = zagolovok_otcheta(tip_rascheta);
     otchet_ishodnie_dannie ishodnie;
     sbor_ishodnih_dannih(ishodnie);
@@ -134,9 +133,6 @@ void MainWindow::on_pushButton_released()
                      : nullptr;
     if (!tablica)
         return otkaz(QStringLiteral("текстовый процессор не создал таблицу результатов."));
-    rezultati.mu_faktor[0] = poisk_mu_faktor(ins_vnutrenniy_sloy_global.ins_name);
-    rezultati.mu_faktor[1] = poisk_mu_faktor(ins_sredniy_sloy_global.ins_name);
-    rezultati.mu_faktor[2] = poisk_mu_faktor(ins_narujniy_sloy_global.ins_name);
     if (!zapolnit_tablicu_rezultatov(tablica, stroki_rezultatov(rezultati)))
         return otkaz(QStringLiteral("текстовый процессор не принял таблицу результатов."));
 

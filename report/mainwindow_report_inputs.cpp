@@ -136,13 +136,21 @@ void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
     }
 }
 
-// The results as the last recalculation left them.
+// The results page as the form holds it: the report prints what the last recalculation left there, and
+// the recalculation itself reads its options and layers from here.
 void MainWindow::sbor_rezultatov(otchet_rezultati &v)
 {
     v = otchet_rezultati();
     v.tolshina_text = ui->tolshina_ins_outside_min_1->text();
-    v.kt_zapasa_ti_pokr = ui->kt_zapasa_ti_pokr->value();
-    v.kt_zapasa_akses = ui->kt_zapasa_akses->value();
+    aksessuary_nastroyki &n = v.nastroyki;
+    n.kt_zapasa_ti_pokr = ui->kt_zapasa_ti_pokr->value();
+    n.kt_zapasa_akses = ui->kt_zapasa_akses->value();
+    n.kley_ploshad = ui->chb_kley_ploshad->isChecked();
+    n.kley_prod = ui->chb_kley_prod->isChecked();
+    n.kley_poper = ui->chb_kley_poper->isChecked();
+    n.lenta_prod = ui->chb_lenta_prod->isChecked();
+    n.lenta_poper = ui->chb_lenta_poper->isChecked();
+    n.klipsi_ispolzovat = ui->chb_klipsi_ispolzovat->isChecked();
     v.sloi[0] = ins_vnutrenniy_sloy_global;
     v.sloi[1] = ins_sredniy_sloy_global;
     v.sloi[2] = ins_narujniy_sloy_global;
@@ -154,10 +162,4 @@ void MainWindow::sbor_rezultatov(otchet_rezultati &v)
     v.rashod_kley = ui->rashod_kley->text();
     v.rashod_lenta = ui->rashod_lenta->text();
     v.rashod_klipsi = ui->rashod_klipsi->text();
-    v.kley_ploshad = ui->chb_kley_ploshad->isChecked();
-    v.kley_prod = ui->chb_kley_prod->isChecked();
-    v.kley_poper = ui->chb_kley_poper->isChecked();
-    v.lenta_prod = ui->chb_lenta_prod->isChecked();
-    v.lenta_poper = ui->chb_lenta_poper->isChecked();
-    v.klipsi_ispolzovat = ui->chb_klipsi_ispolzovat->isChecked();
 }

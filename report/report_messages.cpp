@@ -14,15 +14,20 @@ std::function<void(const QString &)> &pokaz()
 
 } // namespace
 
+bool bez_ekrana()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text)
 {
     if (pokaz()) {
         pokaz()(text);
         return;
     }
-    // Without a real screen (tests under the offscreen platform) a modal box would wait for ever.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    // Without a real screen a modal box would wait for ever.
+    if (bez_ekrana()) {
         qDebug().noquote() << text;
         return;
     }

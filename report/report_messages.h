@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// Whether the program runs without a real screen (the offscreen or minimal platform, as under the
+// tests): then nothing may wait for the user or start a desktop application.
+bool bez_ekrana();
+
 // What the report tells the user: a message box, or, in tests, whatever was installed instead.
 void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text);
 // For tests: replaces the message box (empty function: the message box again).

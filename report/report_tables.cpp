@@ -1,5 +1,7 @@
 #include "report/report_tables.h"
 
+#include "report/accessories.h"
+
 namespace {
 
 bool est(double v)
@@ -182,24 +184,13 @@ QString mu_faktor(const QString &ins_name)
 
 QString tekst_kleya(bool ploshad, bool prod, bool poper)
 {
-    QStringList chasti;
-    if (ploshad)
-        chasti << QStringLiteral("по площади");
-    if (prod)
-        chasti << QStringLiteral("продольные швы");
-    if (poper)
-        chasti << QStringLiteral("поперечные швы");
-    return chasti.isEmpty() ? QStringLiteral("не предусмотрено") : chasti.join(QStringLiteral(", "));
+    const QStringList nazvaniya = nazvaniya_shvov(ploshad, prod, poper);
+    return nazvaniya.isEmpty() ? QStringLiteral("не предусмотрено") : nazvaniya.join(QStringLiteral(", "));
 }
 
 QString tekst_lenti(bool prod, bool poper)
 {
-    QStringList chasti;
-    if (prod)
-        chasti << QStringLiteral("продольные швы");
-    if (poper)
-        chasti << QStringLiteral("поперечные швы");
-    return chasti.join(QStringLiteral(", "));
+    return nazvaniya_shvov(false, prod, poper).join(QStringLiteral(", "));
 }
 
 QString tekst_sloya(const ins_structure &sloy, const QString &mu)
@@ -222,18 +213,17 @@ int kolvo_strok_rezultatov(const otchet_rezultati &v)
 
 QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v)
 {
+    const aksessuary_nastroyki &n = v.nastroyki;
     QVector<stroka_rezultatov> s;
     s.append({1, true, true,
               {QStringLiteral("Расчетная толщина теплоизоляции"), v.tolshina_text + QStringLiteral(" мм")}});
-    s.append({3, true, false,
-              {QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия"), v.kt_zapasa_ti_pokr}});
+    s.append({3, true, false, {QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия"), n.kt_zapasa_ti_pokr}});
     int i = 4;
-    const QString podpisi[3] = {QStringLiteral("Внутренний слой"), QStringLiteral("Средний слой"),
-                                QStringLiteral("Наружний слой")};
     for (int k = 0; k < 3; ++k) {
         if (v.sloi[k].ins_name.isEmpty())
             continue;
-        s.append({i, false, false, {podpisi[k], tekst_sloya(v.sloi[k], v.mu_faktor[k]), v.rashod_sloev[k]}});
+        s.append({i, false, false,
+                  {podpis_sloya(k), tekst_sloya(v.sloi[k], mu_faktor(v.sloi[k].ins_name)), v.rashod_sloev[k]}});
         ++i;
     }
     ++i;
@@ -242,25 +232,24 @@ QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v)
         ++i;
     }
     ++i;
-    s.append({i, true, false, {QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа"), v.kt_zapasa_akses}});
+    s.append({i, true, false, {QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа"), n.kt_zapasa_akses}});
     ++i;
     if (!v.rashod_kley.isEmpty()) {
         s.append({i, false, false,
                   {QStringLiteral("Клей Corvana"),
-                   QStringLiteral("Склеивание: ") + tekst_kleya(v.kley_ploshad, v.kley_prod, v.kley_poper),
-                   v.rashod_kley}});
+                   QStringLiteral("Склеивание: ") + tekst_kleya(n.kley_ploshad, n.kley_prod, n.kley_poper), v.rashod_kley}});
         ++i;
     }
     if (!v.rashod_lenta.isEmpty()) {
         s.append({i, false, false,
-                  {QStringLiteral("Лента Corvana"), QStringLiteral("Склеивание: ") + tekst_lenti(v.lenta_prod, v.lenta_poper),
+                  {QStringLiteral("Лента Corvana"), QStringLiteral("Склеивание: ") + tekst_lenti(n.lenta_prod, n.lenta_poper),
                    v.rashod_lenta}});
         ++i;
     }
     if (!v.rashod_klipsi.isEmpty()) {
         s.append({i, false, false,
                   {QStringLiteral("Клипсы"),
-                   v.klipsi_ispolzovat ? QStringLiteral("Использовать") : QStringLiteral("Не использовать"),
+                   n.klipsi_ispolzovat ? QStringLiteral("Использовать") : QStringLiteral("Не использовать"),
                    v.rashod_klipsi}});
         ++i;
     }

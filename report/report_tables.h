@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "catalog/ins_structure.h"
+#include "report/summary.h"
 
 // Contents of the report: its title and the rows of its two tables, from plain values. The report slot
 // gathers the values from the form and writes these rows into the word processor cell by cell.
@@ -87,25 +88,12 @@ QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v,
 // Water-vapour diffusion resistance text of a product line; empty for a line not in the catalog.
 QString mu_faktor(const QString &ins_name);
 
-struct otchet_rezultati
+// The results page and the accessory fields' texts, as the report prints them.
+struct otchet_rezultati : stranica_rezultatov
 {
-    QString tolshina_text;
-    double kt_zapasa_ti_pokr = 1;
-    double kt_zapasa_akses = 1;
-    ins_structure sloi[3];          // inner, middle, outer
-    QString rashod_sloev[3];
-    QString mu_faktor[3];           // diffusion-resistance texts of the three layers
-    QString pokritie_text;
-    QString rashod_pokritija;
     QString rashod_kley;
     QString rashod_lenta;
     QString rashod_klipsi;
-    bool kley_ploshad = false;
-    bool kley_prod = true;
-    bool kley_poper = true;
-    bool lenta_prod = true;
-    bool lenta_poper = true;
-    bool klipsi_ispolzovat = true;
 };
 
 int kolvo_strok_rezultatov(const otchet_rezultati &v);

@@ -31,6 +31,12 @@ QString stroka_sloya(const QString &podpis, const ins_structure &sloy, const QSt
 
 } // namespace
 
+QString podpis_sloya(int k)
+{
+    static const char *const podpisi[3] = {"Внутренний слой", "Средний слой", "Наружний слой"};
+    return QString::fromUtf8(podpisi[k]);
+}
+
 QString tiporazmer_v_mm(const ins_structure &sloy)
 {
     if (sloy.ins_diametr > 0)
@@ -38,7 +44,7 @@ QString tiporazmer_v_mm(const ins_structure &sloy)
     return QString::number(sloy.ins_tolshina * 1000);
 }
 
-QString html_itogov(const itogi_vhod &v)
+QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
 {
     QString html = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
@@ -50,25 +56,22 @@ QString html_itogov(const itogi_vhod &v)
     html += stroka(QStringLiteral("Расчетная толщиная теплоизоляционного слоя: ") + esc(v.tolshina_text)
                    + QStringLiteral(" мм"));
     html += stroka(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
-                   + QString::number(v.kt_zapasa_ti_pokr));
-    if (!v.sloi[0].ins_name.isEmpty())
-        html += stroka_sloya(QStringLiteral("Внутренний слой: "), v.sloi[0], v.rashod_sloev[0]);
-    if (!v.sloi[1].ins_name.isEmpty())
-        html += stroka_sloya(QStringLiteral("Средний слой: "), v.sloi[1], v.rashod_sloev[1]);
-    if (!v.sloi[2].ins_name.isEmpty())
-        html += stroka_sloya(QStringLiteral("Наружний слой: "), v.sloi[2], v.rashod_sloev[2]);
+                   + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
+    for (int k = 0; k < 3; ++k)
+        if (!v.sloi[k].ins_name.isEmpty())
+            html += stroka_sloya(podpis_sloya(k) + QStringLiteral(": "), v.sloi[k], v.rashod_sloev[k]);
 
     html += zagolovok(QStringLiteral("<br>ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"));
     html += stroka(esc(v.pokritie_text) + QStringLiteral(": ") + esc(v.rashod_pokritija));
 
     html += zagolovok(QStringLiteral("<br>АКСЕССУАРЫ ДЛЯ МОНТАЖА"));
     html += stroka(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
-                   + QString::number(v.kt_zapasa_akses));
-    html += stroka(QStringLiteral("Клей Corvana:") + esc(v.rashod_kley_text) + QStringLiteral(" - ")
-                   + QString::number(v.kley) + QStringLiteral(" л"));
-    html += stroka(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + esc(v.rashod_lenta_text)
-                   + QStringLiteral(" - ") + QString::number(v.lenta) + QStringLiteral(" м.п."));
-    html += stroka(QStringLiteral("Клипсы: ") + QString::number(v.klipsi) + QStringLiteral(" шт."));
+                   + QString::number(v.nastroyki.kt_zapasa_akses));
+    html += stroka(QStringLiteral("Клей Corvana:") + esc(itog.rashod_kley_text) + QStringLiteral(" - ")
+                   + QString::number(itog.kley) + QStringLiteral(" л"));
+    html += stroka(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + esc(itog.rashod_lenta_text)
+                   + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
+    html += stroka(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
 
     html += QStringLiteral("</body></html>");
     return html;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "catalog/ins_structure.h"
+#include "report/accessories.h"
 
 // The rich-text result summary shown under the results page, built from plain values.
 
@@ -11,24 +12,23 @@
 // "0" for a cleared layer.
 QString tiporazmer_v_mm(const ins_structure &sloy);
 
-struct itogi_vhod
+// Name of layer k (0 inner, 1 middle, 2 outer) as the summary and the report print it.
+QString podpis_sloya(int k);
+
+// What the results page holds once a recalculation has filled it: the summary prints it with the
+// accessory quantities, the report with the accessory fields' texts.
+struct stranica_rezultatov
 {
     QString tolshina_text;          // the required thickness as the method wrote it (number or over-limit text)
-    double kt_zapasa_ti_pokr = 1;   // Kc
-    double kt_zapasa_akses = 1;     // Ka
+    aksessuary_nastroyki nastroyki;
     ins_structure sloi[3];          // inner, middle, outer, with their size texts in millimetres
     QString rashod_sloev[3];        // consumption texts of the three layers
     QString pokritie_text;          // current text of the cover combo box
     QString rashod_pokritija;       // text of the cover quantity field
-    QString rashod_kley_text;
-    double kley = 0;
-    QString rashod_lenta_text;
-    double lenta = 0;
-    double klipsi = 0;
 };
 
 // The whole summary document. Every text that comes from the form is HTML-escaped: the boxes are
 // editable and a typed "<" must show as itself.
-QString html_itogov(const itogi_vhod &vhod);
+QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog);
 
 #endif

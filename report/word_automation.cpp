@@ -1,6 +1,7 @@
 #include "report/word_automation.h"
 
 #include "report/opc_package.h"
+#include "report/report_messages.h"
 #include "report/word_document.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -33,13 +33,6 @@ QString &papka_dokumentov()
 {
     static QString papka;
     return papka;
-}
-
-// Without a real screen (tests under the offscreen platform) no desktop application is started.
-bool bez_ekrana()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 std::function<bool(const QUrl &)> &otkrivatel()
@@ -453,7 +446,7 @@ void word_object::setVisible(bool visible)
         bool opened = true;
         if (otkrivatel())
             opened = otkrivatel()(url);
-        else if (bez_ekrana())
+        else if (bez_ekrana())   // no desktop application without a real screen
             qDebug().noquote() << QStringLiteral("word_object: not opened without a screen: ") + path;
         else
             opened = QDesktopServices::openUrl(url);

@@ -99,11 +99,11 @@ QString run_xml(const word_run &run)
     if (run.raw)
         return run.raw_xml;
     QString x = QLatin1String("<w:r>") + rpr_xml(run.format);
-    QString piece;
+    QString chunk;
     auto flush = [&]() {
-        if (!piece.isEmpty())
-            x += QLatin1String("<w:t xml:space=\"preserve\">") + esc(piece) + QLatin1String("</w:t>");
-        piece.clear();
+        if (!chunk.isEmpty())
+            x += QLatin1String("<w:t xml:space=\"preserve\">") + esc(chunk) + QLatin1String("</w:t>");
+        chunk.clear();
     };
     for (const QChar c : run.text) {
         if (c == QChar('\n')) {
@@ -113,7 +113,7 @@ QString run_xml(const word_run &run)
             flush();
             x += QLatin1String("<w:tab/>");
         } else {
-            piece += c;
+            chunk += c;
         }
     }
     flush();
@@ -363,15 +363,12 @@ bool word_document::parse(const QString &xml, QString *error)
                 }
             }
             m_body.append(block);
-        } else if (is_w(r, "tbl")) {
-            open += waiting_starts;
-            waiting_starts.clear();
-            r.skipCurrentElement();
-            word_block block;
-            block.kind = word_block::raw;
-            block.raw_xml = xml.mid(start, int(r.characterOffset()) - start);
-            m_body.append(block);
         } else {
+            // A table read is kept as it was; like a paragraph, it begins the bookmarks waiting for it.
+            if (is_w(r, "tbl")) {
+                open += waiting_starts;
+                waiting_starts.clear();
+            }
             r.skipCurrentElement();
             word_block block;
             block.kind = word_block::raw;

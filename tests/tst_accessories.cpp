@@ -88,14 +88,14 @@ aksessuary_vhod vhod_okna(MainWindow &w)
     v.l_vozduhovod_pramougolniy = A::l_vp(w);
     v.d_rezervuar = A::d_rez(w);
     v.h_rezervuar = A::h_rez(w);
-    v.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
-    v.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
-    v.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();
-    v.kley_prod = widget<QAbstractButton>(w, "chb_kley_prod")->isChecked();
-    v.kley_poper = widget<QAbstractButton>(w, "chb_kley_poper")->isChecked();
-    v.lenta_prod = widget<QAbstractButton>(w, "chb_lenta_prod")->isChecked();
-    v.lenta_poper = widget<QAbstractButton>(w, "chb_lenta_poper")->isChecked();
-    v.klipsi_ispolzovat = widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->isChecked();
+    v.nastroyki.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
+    v.nastroyki.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
+    v.nastroyki.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();
+    v.nastroyki.kley_prod = widget<QAbstractButton>(w, "chb_kley_prod")->isChecked();
+    v.nastroyki.kley_poper = widget<QAbstractButton>(w, "chb_kley_poper")->isChecked();
+    v.nastroyki.lenta_prod = widget<QAbstractButton>(w, "chb_lenta_prod")->isChecked();
+    v.nastroyki.lenta_poper = widget<QAbstractButton>(w, "chb_lenta_poper")->isChecked();
+    v.nastroyki.klipsi_ispolzovat = widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->isChecked();
     for (int k = 0; k < 3; ++k)
         v.sloi[k] = A::layer(w, k);
     return v;
@@ -128,8 +128,8 @@ private slots:
     void rectangular_duct_area_grows_by_lower_layers()
     {
         aksessuary_vhod v = vozduhovod_600x400();
-        v.kley_ploshad = true;
-        v.kley_prod = v.kley_poper = false;
+        v.nastroyki.kley_ploshad = true;
+        v.nastroyki.kley_prod = v.nastroyki.kley_poper = false;
         v.sloi[1].ins_name.clear();   // only the first layer: its area part alone
         const double pervaya = raschet_chastey_aksessuarov(v).rashod_kley_ploshad;
         QCOMPARE(qRound(pervaya * 1000), 400000);
@@ -154,16 +154,16 @@ private slots:
         QTest::newRow("pipe, start boxes") << truba_57() << 1.6 << prod_poper << 117.0 << prod_poper << 700.0
                                            << 16.9 << 33.7;
         aksessuary_vhod v = truba_57();
-        v.kley_ploshad = true;
+        v.nastroyki.kley_ploshad = true;
         QTest::newRow("pipe, glue by area too")
             << v << 11.5 << QStringLiteral(" по площади + продольные швы + поперечные швы") << 117.0 << prod_poper
             << 700.0 << 16.9 << 33.7;
         v = truba_57();
-        v.kt_zapasa_akses = 1.5;
+        v.nastroyki.kt_zapasa_akses = 1.5;
         QTest::newRow("pipe, Ka 1.5 leaves cladding") << v << 2.4 << prod_poper << 176.0 << prod_poper << 1050.0
                                                       << 25.3 << 33.7;
         v = truba_57();
-        v.kt_zapasa_ti_pokr = 1.5;
+        v.nastroyki.kt_zapasa_ti_pokr = 1.5;
         QTest::newRow("pipe, Kc 1.5 changes cladding only") << v << 1.6 << prod_poper << 117.0 << prod_poper
                                                             << 700.0 << 16.9 << 50.5;
         v = truba_57();
@@ -176,13 +176,13 @@ private slots:
         QTest::newRow("pipe, three layers: sums, outer cladding")
             << v << 3.1 << prod_poper << 386.0 << prod_poper << 2100.0 << 24.1 << 48.1;
         v = truba_57();
-        v.kley_prod = false;
-        v.lenta_prod = false;
+        v.nastroyki.kley_prod = false;
+        v.nastroyki.lenta_prod = false;
         QTest::newRow("only transverse seams") << v << 0.2 << poper << 17.0 << poper << 700.0 << 16.9 << 33.7;
         v = truba_57();
-        v.kley_prod = v.kley_poper = false;
-        v.lenta_prod = v.lenta_poper = false;
-        v.klipsi_ispolzovat = false;
+        v.nastroyki.kley_prod = v.nastroyki.kley_poper = false;
+        v.nastroyki.lenta_prod = v.nastroyki.lenta_poper = false;
+        v.nastroyki.klipsi_ispolzovat = false;
         QTest::newRow("nothing checked") << v << 0.0 << QString() << 0.0 << QString() << 0.0 << 16.9 << 33.7;
 
         QTest::newRow("rectangular duct, two layers") << vozduhovod_600x400() << 3.8 << prod_poper << 651.0
@@ -206,13 +206,13 @@ private slots:
 
         // Binary noise must not add a unit: 700 x 1.1 is 770 clips; 400 m2 of glue area gives 110.0 l.
         v = truba_57();
-        v.kt_zapasa_akses = 1.1;
+        v.nastroyki.kt_zapasa_akses = 1.1;
         QTest::newRow("clips x 1.1 stay whole") << v << 1.8 << prod_poper << 129.0 << prod_poper << 770.0 << 18.5
                                                 << 33.7;
         v = vozduhovod_600x400();
         v.sloi[1].clear();
-        v.kley_ploshad = true;
-        v.kley_prod = v.kley_poper = false;
+        v.nastroyki.kley_ploshad = true;
+        v.nastroyki.kley_prod = v.nastroyki.kley_poper = false;
         QTest::newRow("glue, paint and cladding on whole tenths stay there") << v << 110.0 << QStringLiteral(" по площади") << 320.0
                                                 << prod_poper << 1380.0 << 110.0 << 220.0;
     }

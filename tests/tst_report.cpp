@@ -56,7 +56,6 @@ otchet_rezultati rezultati_primer()
     otchet_rezultati v;
     v.tolshina_text = QStringLiteral("23.1");
     v.sloi[0] = sloy("Corvana R1", "P-57", "25x57");
-    v.mu_faktor[0] = mu_faktor(v.sloi[0].ins_name);
     v.rashod_sloev[0] = QStringLiteral("100 м.п.");
     v.pokritie_text = QStringLiteral("Рекомендуется защитное покрытие");
     v.rashod_pokritija = QStringLiteral("33.7 м2");
@@ -293,22 +292,25 @@ private slots:
             QStringLiteral("Лента Corvana|Склеивание: продольные швы, поперечные швы|117 м"),
             QStringLiteral("Клипсы|Использовать|700 шт."),
         };
+        // The rows of the example up to the accessory factor.
+        const QStringList primer_do_aksessuarov = {
+            QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
+            QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
+            QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
+            QStringLiteral("6:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
+            QStringLiteral("8*:Коэффициент запаса на расход аксессуаров для монтажа|#1")};
         otchet_rezultati v = rezultati_primer();
         QTest::newRow("one layer and a cover: 11 rows")
             << v << 11
-            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
-                           QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
-                           QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
-                           QStringLiteral("6:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
-                           QStringLiteral("8*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
-                           QStringLiteral("9:") + hvost[0], QStringLiteral("10:") + hvost[1], QStringLiteral("11:") + hvost[2]};
+            << primer_do_aksessuarov + QStringList{QStringLiteral("9:") + hvost[0], QStringLiteral("10:") + hvost[1],
+                                                   QStringLiteral("11:") + hvost[2]};
 
         v = rezultati_primer();
         v.sloi[0].clear();
         v.pokritie_text.clear();
         v.tolshina_text = QStringLiteral(">300, расчет невозможен");
-        v.kt_zapasa_ti_pokr = 1.25;
-        v.kt_zapasa_akses = 1.5;
+        v.nastroyki.kt_zapasa_ti_pokr = 1.25;
+        v.nastroyki.kt_zapasa_akses = 1.5;
         QTest::newRow("no layer, empty cover text: 9 rows")
             << v << 9
             << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен мм"),
@@ -321,8 +323,6 @@ private slots:
         v.sloi[2] = sloy("Corvana L3 VSA", "10", "10");
         v.rashod_sloev[1] = QStringLiteral("4.2 м2");
         v.rashod_sloev[2] = QStringLiteral("4.9 м2");
-        v.mu_faktor[1] = mu_faktor(v.sloi[1].ins_name);
-        v.mu_faktor[2] = mu_faktor(v.sloi[2].ins_name);
         QStringList tri = {
             QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
             QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
@@ -347,18 +347,13 @@ private slots:
 
         v = rezultati_primer();
         v.rashod_kley.clear();
-        v.klipsi_ispolzovat = false;
-        v.kley_ploshad = true;
-        v.lenta_prod = v.lenta_poper = false;
+        v.nastroyki.klipsi_ispolzovat = false;
+        v.nastroyki.kley_ploshad = true;
+        v.nastroyki.lenta_prod = v.nastroyki.lenta_poper = false;
         QTest::newRow("empty glue text: tape and clips move up, last row stays empty")
             << v << 11
-            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|23.1 мм"),
-                           QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1"),
-                           QStringLiteral("4:Внутренний слой|") + sloy1 + QStringLiteral("|100 м.п."),
-                           QStringLiteral("6:Покрытие|Рекомендуется защитное покрытие|33.7 м2"),
-                           QStringLiteral("8*:Коэффициент запаса на расход аксессуаров для монтажа|#1"),
-                           QStringLiteral("9:Лента Corvana|Склеивание: |117 м"),
-                           QStringLiteral("10:Клипсы|Не использовать|700 шт.")};
+            << primer_do_aksessuarov + QStringList{QStringLiteral("9:Лента Corvana|Склеивание: |117 м"),
+                                                   QStringLiteral("10:Клипсы|Не использовать|700 шт.")};
     }
 
     void results_rows()

@@ -19,9 +19,9 @@ ins_structure sloy(const char *name, const char *kod, double tolshina, double di
 }
 
 // Pipe 57 mm, 100 m, one R1 tube 25x57, factors 1, start boxes, recommended cladding.
-itogi_vhod primer()
+stranica_rezultatov primer()
 {
-    itogi_vhod v;
+    stranica_rezultatov v;
     v.tolshina_text = QStringLiteral("23.1");
     v.sloi[0] = sloy("Corvana R1", "P-57", 0.025, 0.057);
     v.sloi[1].ins_tiporazmer_v_mm = tiporazmer_v_mm(v.sloi[1]);
@@ -29,12 +29,19 @@ itogi_vhod primer()
     v.rashod_sloev[0] = QStringLiteral("100 м.п.");
     v.pokritie_text = QStringLiteral("Рекомендуется защитное покрытие");
     v.rashod_pokritija = QStringLiteral("33.7 м2");
-    v.rashod_kley_text = QStringLiteral(" продольные швы + поперечные швы");
-    v.kley = 1.6;
-    v.rashod_lenta_text = QStringLiteral(" продольные швы + поперечные швы");
-    v.lenta = 117;
-    v.klipsi = 700;
     return v;
+}
+
+// The accessory quantities of that pipe.
+aksessuary_itog itog_primera()
+{
+    aksessuary_itog r;
+    r.rashod_kley_text = QStringLiteral(" продольные швы + поперечные швы");
+    r.kley = 1.6;
+    r.rashod_lenta_text = QStringLiteral(" продольные швы + поперечные швы");
+    r.lenta = 117;
+    r.klipsi = 700;
+    return r;
 }
 
 QStringList stroki(const QString &html)
@@ -74,7 +81,7 @@ private slots:
 
     void document_frame_and_line_format()
     {
-        const QString html = html_itogov(primer());
+        const QString html = html_itogov(primer(), itog_primera());
         QVERIFY(html.startsWith(QStringLiteral(
             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
             "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">p, li { white-space: "
@@ -90,7 +97,7 @@ private slots:
 
     void pipe_example_lines()
     {
-        const QStringList l = stroki(html_itogov(primer()));
+        const QStringList l = stroki(html_itogov(primer(), itog_primera()));
         const QStringList expected = {
             QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"),
             QStringLiteral("Расчетная толщиная теплоизоляционного слоя: 23.1 мм"),
@@ -111,20 +118,20 @@ private slots:
 
     void layer_lines_follow_named_layers()
     {
-        itogi_vhod v = primer();
+        stranica_rezultatov v = primer();
         v.sloi[0].clear();
         v.sloi[1] = sloy("Corvana L3", "13", 0.013, 0);
         v.sloi[2] = sloy("Corvana L1", "L1 25", 0.025, 0);
         v.rashod_sloev[1] = QStringLiteral("4.2 м2");
         v.rashod_sloev[2] = QStringLiteral("4.5 м2");
-        QStringList l = stroki(html_itogov(v));
+        QStringList l = stroki(html_itogov(v, itog_primera()));
         QCOMPARE(l.at(3), QStringLiteral("Средний слой: Corvana L3 13 (13 мм) - 4.2 м2"));
         QCOMPARE(l.at(4), QStringLiteral("Наружний слой: Corvana L1 L1 25 (25 мм) - 4.5 м2"));
         QCOMPARE(l.at(5), QString());
 
         v.sloi[1].clear();
         v.sloi[2].clear();
-        l = stroki(html_itogov(v));
+        l = stroki(html_itogov(v, itog_primera()));
         QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1"));
         QCOMPARE(l.at(3), QString());
         QCOMPARE(l.size(), 12);
@@ -132,15 +139,16 @@ private slots:
 
     void factors_cover_and_empty_glue_text()
     {
-        itogi_vhod v = primer();
-        v.kt_zapasa_ti_pokr = 1.25;
-        v.kt_zapasa_akses = 1.5;
+        stranica_rezultatov v = primer();
+        v.nastroyki.kt_zapasa_ti_pokr = 1.25;
+        v.nastroyki.kt_zapasa_akses = 1.5;
         v.pokritie_text = QStringLiteral("Без защитного покровного слоя");
         v.rashod_pokritija = QStringLiteral("-");
-        v.rashod_kley_text.clear();
-        v.kley = 0;
+        aksessuary_itog itog = itog_primera();
+        itog.rashod_kley_text.clear();
+        itog.kley = 0;
         v.tolshina_text = QStringLiteral(">300, расчет невозможен");
-        const QStringList l = stroki(html_itogov(v));
+        const QStringList l = stroki(html_itogov(v, itog));
         QCOMPARE(l.at(1), QStringLiteral("Расчетная толщиная теплоизоляционного слоя: >300, расчет невозможен мм"));
         QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25"));
         QCOMPARE(l.at(6), QStringLiteral("Без защитного покровного слоя: -"));
@@ -151,10 +159,10 @@ private slots:
     // Texts typed into the editable boxes reach the pane as typed, never as markup.
     void typed_markup_is_shown_as_text()
     {
-        itogi_vhod v = primer();
+        stranica_rezultatov v = primer();
         v.pokritie_text = QStringLiteral("<b>Сталь</b> & \"цинк\"");
         v.sloi[0].ins_name = QStringLiteral("Corvana <i>R1</i>");
-        const QString html = html_itogov(v);
+        const QString html = html_itogov(v, itog_primera());
         QVERIFY(!html.contains(QStringLiteral("<b>Сталь")));
         const QStringList l = stroki(html);
         QCOMPARE(l.at(3), QStringLiteral("Внутренний слой: Corvana <i>R1</i> P-57 (25x57 мм) - 100 м.п."));
