@@ -14,16 +14,25 @@ void sozdat_plitki(MainWindow *window, QLabel *placeholder, QLayout *layout, con
                    void (MainWindow::*receiver)(QString, QString, QString))
 {
     placeholder->hide();
-    QList<MyRadWidget *> created;
     for (const tile_opisanie &t : wizard_tiles_of_group(group)) {
         auto *tile = new MyRadWidget;
         tile->init(t.obj_name, t.group, t.normal_path(), t.hover_path(), t.caption, 0, 0, t.rusname, t.code,
                    t.icon_w, t.icon_h, 0, 0, 0, 0);
         layout->addWidget(tile);
-        created.append(tile);
-    }
-    for (MyRadWidget *tile : created)
         QObject::connect(tile, &MyRadWidget::sendGroup, window, receiver);
+    }
+}
+
+// The window's tiles with this object name. Compared by hand: findChildren with an empty name would match
+// every tile.
+QList<MyRadWidget *> tiles_named(const QObject *window, const QString &name)
+{
+    QList<MyRadWidget *> named;
+    for (MyRadWidget *tile : window->findChildren<MyRadWidget *>()) {
+        if (tile->objectName() == name)
+            named.append(tile);
+    }
+    return named;
 }
 
 } // namespace
@@ -98,22 +107,14 @@ QString MainWindow::get_by_group_from_MRW(QString group)
 
 void MainWindow::makeEnabled_in_MRW(QString objectName)
 {
-    // Compared by hand: findChildren with an empty name would match every tile.
-    const QList<MyRadWidget *> tiles = findChildren<MyRadWidget *>();
-    for (MyRadWidget *tile : tiles) {
-        if (tile->objectName() == objectName)
-            tile->makeEnabled();
-    }
+    for (MyRadWidget *tile : tiles_named(this, objectName))
+        tile->makeEnabled();
 }
 
 void MainWindow::makeDisabled_in_MRW(QString objectName)
 {
-    // Compared by hand: findChildren with an empty name would match every tile.
-    const QList<MyRadWidget *> tiles = findChildren<MyRadWidget *>();
-    for (MyRadWidget *tile : tiles) {
-        if (tile->objectName() == objectName)
-            tile->makeDisabled();
-    }
+    for (MyRadWidget *tile : tiles_named(this, objectName))
+        tile->makeDisabled();
 }
 
 void MainWindow::makeDisabled_all_razmeshenie_objecta_MRW()

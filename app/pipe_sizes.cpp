@@ -60,14 +60,13 @@ const pipe_size_mapping pipe_size_mappings[] = {
 
 } // namespace
 
-// Reads a piece of a size text as millimetres: the brackets go, a decimal comma becomes a point.
-// QString::toDouble also accepts "nan" and "inf"; such a piece is no size and reads as 0 like any other
-// piece that is no number.
-static double size_piece_to_mm(QString piece)
+// Reads a word of a size text as millimetres, a decimal comma as a point. QString::toDouble also accepts
+// "nan" and "inf"; such a word is no size and reads as 0 like any other word that is no number.
+static double size_word_to_mm(QString word)
 {
-    piece.remove(QLatin1Char('(')).remove(QLatin1Char(')')).replace(QLatin1Char(','), QLatin1Char('.'));
+    word.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double value = piece.toDouble(&ok);
+    const double value = word.toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
@@ -107,19 +106,20 @@ double pipe_outer_diameter_mm(const QString &material, const QString &size_text)
         }
     }
     // Steel "50 (57)" and copper "1 1/8 (28,58)" carry the outer diameter last; plain sizes are it alone.
-    const QStringList pieces = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? 0.0 : size_piece_to_mm(pieces.last());
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return 0.0;
+    // The brackets around the diameter go.
+    QString word = words.last();
+    word.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return size_word_to_mm(word);
 }
 
 double pipe_nominal_bore_mm(const QString &size_text)
 {
-    const QStringList pieces = size_text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (pieces.isEmpty())
+    const QStringList words = size_text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
         return 0.0;
-    // The bore is the first piece alone: no brackets are removed, so "(57)" typed alone is no bore.
-    QString piece = pieces.first();
-    piece.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = piece.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    // The bore is the first word alone: no brackets are removed, so "(57)" typed alone is no bore.
+    return size_word_to_mm(words.first());
 }

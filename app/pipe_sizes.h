@@ -20,12 +20,12 @@ const QVector<pipe_material_sizes> &pipe_material_list();
 const pipe_material_sizes *pipe_sizes_for_material(const QString &material);
 
 // Outer diameter in mm of a size text of the material `material`: a few sizes are first mapped to a
-// nearby size; then the last blank-separated piece, without brackets and with "," read as ".", is the
-// diameter. An empty text, blanks only, or a last piece that is no finite number give 0.
+// nearby size; then the last blank-separated word, without brackets and with "," read as ".", is the
+// diameter. An empty text, blanks only, or a last word that is no finite number give 0.
 double pipe_outer_diameter_mm(const QString &material, const QString &size_text);
 
-// Nominal bore DN in mm of a steel size text: its first blank-separated piece, "," read as ".".
-// An empty text, blanks only, or a first piece that is no finite number give 0.
+// Nominal bore DN in mm of a steel size text: its first blank-separated word, "," read as ".".
+// An empty text, blanks only, or a first word that is no finite number give 0.
 double pipe_nominal_bore_mm(const QString &size_text);
 
 #endif

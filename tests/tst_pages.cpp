@@ -55,44 +55,33 @@ class tst_pages : public QObject
     Q_OBJECT
 
 private slots:
+    // From the page of "zvonve": a method code shows its page, any other text keeps the page shown.
     void method_page_per_code_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("page");
         QTest::addColumn<int>("index");
         const QStringList codes = {"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "zvpdvtz", "zvonve", "pkvvpo"};
         for (int i = 0; i < codes.size(); ++i)
-            QTest::newRow(qPrintable(codes[i])) << codes[i] << i;
+            QTest::newRow(qPrintable(codes[i])) << codes[i] << QStringLiteral("tab_") + codes[i] << i;
+        QTest::newRow("empty keeps the page") << "" << "tab_zvonve" << 6;
+        QTest::newRow("upper case keeps the page") << "NPTP" << "tab_zvonve" << 6;
+        QTest::newRow("object code keeps the page") << "truboprovod" << "tab_zvonve" << 6;
     }
 
     void method_page_per_code()
     {
         QFETCH(QString, code);
+        QFETCH(QString, page);
         QFETCH(int, index);
-        MainWindow w;
-        MainWindowAccess::set_tip_rascheta(w, code);
-        MainWindowAccess::set_rascheti_tab(w);
-        QCOMPARE(current_page(w, "rascheti_tab"), QStringLiteral("tab_") + code);
-        QCOMPARE(w.findChild<QTabWidget *>(QStringLiteral("rascheti_tab"))->currentIndex(), index);
-    }
-
-    void other_method_codes_keep_the_page_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::newRow("empty") << "";
-        QTest::newRow("upper case") << "NPTP";
-        QTest::newRow("object code") << "truboprovod";
-    }
-
-    void other_method_codes_keep_the_page()
-    {
-        QFETCH(QString, code);
         MainWindow w;
         QCOMPARE(current_page(w, "rascheti_tab"), QStringLiteral("tab_nptp"));
         MainWindowAccess::set_tip_rascheta(w, QStringLiteral("zvonve"));
         MainWindowAccess::set_rascheti_tab(w);
         MainWindowAccess::set_tip_rascheta(w, code);
         MainWindowAccess::set_rascheti_tab(w);
-        QCOMPARE(current_page(w, "rascheti_tab"), QStringLiteral("tab_zvonve"));
+        QCOMPARE(current_page(w, "rascheti_tab"), page);
+        QCOMPARE(w.findChild<QTabWidget *>(QStringLiteral("rascheti_tab"))->currentIndex(), index);
     }
 
     void object_page_per_code_data()

@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("typed with blanks around") << steel << "  50   (57)  " << 57.0;
         QTest::newRow("empty") << steel << "" << 0.0;
         QTest::newRow("blanks only") << steel << "   " << 0.0;
-        QTest::newRow("last piece no number") << steel << "57 mm" << 0.0;
+        QTest::newRow("last word no number") << steel << "57 mm" << 0.0;
         QTest::newRow("nan is no number") << steel << "nan" << 0.0;
         QTest::newRow("inf is no number") << steel << "50 (inf)" << 0.0;
         QTest::newRow("negative stays negative") << steel << "-57" << -57.0;

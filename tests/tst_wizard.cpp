@@ -65,25 +65,27 @@ void click(MainWindow &w, const QString &group, const QString &code)
     QTest::mouseClick(tile(w, group, code), Qt::LeftButton);
 }
 
-// Codes of the group's tiles that react to the mouse, in table order.
-QStringList enabled_codes(MainWindow &w, const QString &group, const QStringList &codes)
+// Codes of the group's tiles for which the tile's own state query holds, in table order.
+QStringList codes_where(MainWindow &w, const QString &group, const QStringList &codes,
+                        bool (MyRadWidget::*state)() const)
 {
     QStringList result;
     for (const QString &code : codes) {
-        if (tile(w, group, code)->isTileEnabled())
+        if ((tile(w, group, code)->*state)())
             result << code;
     }
     return result;
 }
 
+// Codes of the group's tiles that react to the mouse, in table order.
+QStringList enabled_codes(MainWindow &w, const QString &group, const QStringList &codes)
+{
+    return codes_where(w, group, codes, &MyRadWidget::isTileEnabled);
+}
+
 QStringList selected_codes(MainWindow &w, const QString &group, const QStringList &codes)
 {
-    QStringList result;
-    for (const QString &code : codes) {
-        if (tile(w, group, code)->getActive())
-            result << code;
-    }
-    return result;
+    return codes_where(w, group, codes, &MyRadWidget::getActive);
 }
 
 QLineEdit *location(MainWindow &w)

@@ -429,6 +429,13 @@ def thermometer(c, x, top, bottom_cy, p, sw, tube_w=8.0, bulb_r=5.5, level=None)
     return x + tube_w
 
 
+def scaled_thermometer(c, x, p, sw):
+    """Thermometer of a method tile (tube top 7, bulb centre 37) with three scale ticks right of its tube."""
+    right = thermometer(c, x, 7, 37, p, sw)
+    for y in (13, 18.5, 24):
+        c.line(right + 2.5, y, right + 5.5, y, p.main, sw * 0.7)
+
+
 def updown_arrow(c, x, y1, y2, p, sw):
     c.line(x, y1 + 2, x, y2 - 2, p.accent, sw)
     c.path("M%s L%s L%s" % (pt(x - 4, y1 + 5), pt(x, y1 + 1), pt(x + 4, y1 + 5)), stroke=p.accent, width=sw)
@@ -484,9 +491,7 @@ def method_ztnp(p):
     """A thermometer with degrees Celsius: the surface temperature is given."""
     c = tile_canvas(58, 49, p)
     sw = SW_METHOD
-    right = thermometer(c, 14, 7, 37, p, sw)
-    for y in (13, 18.5, 24):
-        c.line(right + 2.5, y, right + 5.5, y, p.main, sw * 0.7)
+    scaled_thermometer(c, 14, p, sw)
     font = StrokeFont(17)
     font.draw(c, "°", 33, 32, p.main, sw, 0)
     font.draw(c, "C", 39, 32, p.main, sw * 1.1, 0)
@@ -497,9 +502,7 @@ def method_zsptv(p):
     """A thermometer and an up-and-down arrow: the temperature change along the pipe."""
     c = tile_canvas(58, 49, p)
     sw = SW_METHOD
-    right = thermometer(c, 15, 7, 37, p, sw)
-    for y in (13, 18.5, 24):
-        c.line(right + 2.5, y, right + 5.5, y, p.main, sw * 0.7)
+    scaled_thermometer(c, 15, p, sw)
     updown_arrow(c, 40, 7, 43, p, sw)
     return c
 
