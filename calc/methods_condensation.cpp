@@ -20,12 +20,6 @@ double pkvvpo_alpha_vnutr(double w_potoka, double d, double t_v)
     return 0.018 * std::pow(w_potoka * d / nu, 0.8) * pkvvpo_lambda_vozduha(t_v) / d;
 }
 
-double pkvvpo_uslovie(double x, double lambda_iz, double t_int, double t_n, double alpha_in, double d,
-                      double t_v, double alpha_n)
-{
-    return 2 * lambda_iz * ((t_int - t_n) / (alpha_in * d * (t_v - t_int)) - 1 / (alpha_n * x * d));
-}
-
 pkvvpo_raschet pkvvpo_tolshina(double t_v, double t_n, double fi, double w_potoka, double d, double alpha_n,
                                double lambda_iz)
 {
@@ -50,9 +44,8 @@ pkvvpo_raschet pkvvpo_tolshina(double t_v, double t_n, double fi, double w_potok
         r.tolshina.predel = t_n < t_v;
         return r;
     }
-    const double lambda = lambda_iz, t_int = r.t_int, alpha_in = r.alpha_vnutreny;
-    const rezultat_poiska p = poisk_d_b_na_d_tr(
-        [=](double x) { return pkvvpo_uslovie(x, lambda, t_int, t_n, alpha_in, d, t_v, alpha_n); });
+    const rezultat_poiska p =
+        poisk_forma_vnutrenney_poverhnosti(lambda_iz, r.t_int, t_n, r.alpha_vnutreny, d, t_v, alpha_n);
     r.tolshina.result = tolshina_iz_otnosheniya(d, p.x);
     r.tolshina.predel = p.predel;
     return r;

@@ -14,12 +14,6 @@ double pkvvpo_lambda_vozduha(double t_v);
 // Heat-transfer coefficient from the gas to the inner wall: 0.018·Re^0.8·λ/d, Re = w·d/ν, W/(m²·°C).
 double pkvvpo_alpha_vnutr(double w_potoka, double d, double t_v);
 
-// F(x) of the root search's condition ln x < F(x), from the heat balance per metre
-//   alpha_in·π·d·(t_v − t_int) = (t_int − t_n)/(ln x/(2π·lambda_iz) + 1/(alpha_n·π·x·d)):
-//   F(x) = 2·lambda_iz·((t_int − t_n)/(alpha_in·d·(t_v − t_int)) − 1/(alpha_n·x·d)).
-double pkvvpo_uslovie(double x, double lambda_iz, double t_int, double t_n, double alpha_in, double d,
-                      double t_v, double alpha_n);
-
 struct pkvvpo_raschet
 {
     double alpha_vnutreny = 0;  // shown in its field on every call

@@ -66,7 +66,7 @@ double forma_otnosheniya(double x, double S)
 double forma_vnutrenney_poverhnosti(double x, double lambda_iz, double t_int, double t_n, double alpha_in,
                                     double d, double t_v, double alpha_n)
 {
-    return 2 * lambda_iz * ((t_int - t_n) / (alpha_in * pi * d * (t_v - t_int)) - 1 / (alpha_n * x * d));
+    return 2 * lambda_iz * ((t_int - t_n) / (alpha_in * d * (t_v - t_int)) - 1 / (alpha_n * x * d));
 }
 
 rezultat_poiska poisk_forma_soprotivleniya(double lambda_iz, double R_L, double d, double alpha_n)

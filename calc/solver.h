@@ -33,7 +33,10 @@ double tolshina_iz_otnosheniya(double d, double x);
 double forma_soprotivleniya(double x, double lambda_iz, double R_L, double d, double alpha_n);
 // Ratio form: S/x with a dimensionless S (the root satisfies x*ln x = S).
 double forma_otnosheniya(double x, double S);
-// Inner-surface form: 2*lambda_iz*((t_int - t_n)/(alpha_in*pi*d*(t_v - t_int)) - 1/(alpha_n*x*d)).
+// Inner-surface form, from the heat balance per metre
+//   alpha_in*pi*d*(t_v - t_int) = (t_int - t_n)/(ln x/(2*pi*lambda_iz) + 1/(alpha_n*pi*x*d)):
+//   2*lambda_iz*((t_int - t_n)/(alpha_in*d*(t_v - t_int)) - 1/(alpha_n*x*d)); t_int the inner wall's
+//   temperature, t_v the gas's.
 double forma_vnutrenney_poverhnosti(double x, double lambda_iz, double t_int, double t_n, double alpha_in,
                                     double d, double t_v, double alpha_n);
 

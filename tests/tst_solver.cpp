@@ -113,9 +113,8 @@ void tst_solver::nan_condition_is_false()
 
 void tst_solver::inner_surface_form_matches_its_formula()
 {
-    const double pi = 3.14159265358979323846;
     const double x = 1.5, lam = 0.035, t_int = 24, t_n = -20, a_in = 20, d = 0.4, t_v = 25, a_n = 10;
-    const double expected = 2 * lam * ((t_int - t_n) / (a_in * pi * d * (t_v - t_int)) - 1 / (a_n * x * d));
+    const double expected = 2 * lam * ((t_int - t_n) / (a_in * d * (t_v - t_int)) - 1 / (a_n * x * d));
     QCOMPARE(forma_vnutrenney_poverhnosti(x, lam, t_int, t_n, a_in, d, t_v, a_n), expected);
     const rezultat_poiska r = poisk_forma_vnutrenney_poverhnosti(lam, t_int, t_n, a_in, d, t_v, a_n);
     QVERIFY(r.x > 1 && !r.predel);
