@@ -211,6 +211,9 @@ private:
 
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
     void calc_listener();
+    // The current method's page defaults, then the method with layer selection on (fl) or off; the code
+    // of the method run, or nullptr when no method is chosen.
+    const char *zapustit_metod(bool fl);
     void get_pokritie_name();
     // defaults by the code and the heat-transfer table (calc/mainwindow_calc_defaults.cpp)
     void chb_sp_t_n();
@@ -283,8 +286,6 @@ private:
     void zapisat_rashod_sloev(bool ruchnoy);
     // Selects the cover item with exactly this text (a changed text starts a recalculation).
     void vibrat_pokritie(const QString &text);
-    // The defaults and the current method once more with layer selection switched off.
-    void zapustit_metod_bez_podbora();
     // Puts a list into layer box k (0 to 5: name and size box of layers 1, 2, 3); the entry equal to
     // jelaemiy becomes current when the list offers it, else the first.
     void zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy);

@@ -18,8 +18,24 @@ void MainWindow::calc_listener()
     get_pokritie_name();
     set_raspolojenie_objecta();
 
-    // The eight method pages. Each code is tested on its own; tip_rascheta changes only on a tile click, so
-    // one row matches at most.
+    // With layer selection; the method's caption follows.
+    if (const char *kod = zapustit_metod(true))
+        ui->label_raschet_name->setText(podpis_metoda(QLatin1String(kod)));
+
+    --glubina_prohoda;
+}
+
+void MainWindow::get_pokritie_name()
+{
+    // A typed text that is none of the items keeps the previous code.
+    const QString kod = kod_pokritija(ui->cmbx_pokritie->currentText());
+    if (!kod.isEmpty())
+        pokritie = kod;
+}
+
+const char *MainWindow::zapustit_metod(bool fl)
+{
+    // The eight method pages. tip_rascheta changes only on a tile click, so one row matches at most.
     static const struct
     {
         const char *kod;
@@ -37,22 +53,12 @@ void MainWindow::calc_listener()
     for (const auto &m : metody) {
         if (tip_rascheta != QLatin1String(m.kod))
             continue;
-        // The code's defaults of the page (chb_sp_t_p fills the ztnp page only), then the method with layer
-        // selection.
+        // The code's defaults of the page (chb_sp_t_p fills the ztnp page only), then the method.
         chb_sp_t_n();
         chb_sp_alpha_n();
         chb_sp_t_p();
-        (this->*m.metod)(true);
-        ui->label_raschet_name->setText(podpis_metoda(QLatin1String(m.kod)));
+        (this->*m.metod)(fl);
+        return m.kod;
     }
-
-    --glubina_prohoda;
-}
-
-void MainWindow::get_pokritie_name()
-{
-    // A typed text that is none of the items keeps the previous code.
-    const QString kod = kod_pokritija(ui->cmbx_pokritie->currentText());
-    if (!kod.isEmpty())
-        pokritie = kod;
+    return nullptr;
 }

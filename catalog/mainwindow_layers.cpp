@@ -62,7 +62,7 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
     d_n_st_global = d_n_st;
     b_i_global = b_i;
     raschet_aksessuarov();
-    zapustit_metod_bez_podbora();
+    zapustit_metod(false);
     ++sloy_vibor_zaversheno;
 }
 
@@ -192,45 +192,6 @@ void MainWindow::vibrat_pokritie(const QString &text)
     const int index = ui->cmbx_pokritie->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         ui->cmbx_pokritie->setCurrentIndex(index);
-}
-
-void MainWindow::zapustit_metod_bez_podbora()
-{
-    // Each code on its own, as the recalculation entry does; any other code runs nothing.
-    if (tip_rascheta == QLatin1String("nptp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        nptp(false);
-    } else if (tip_rascheta == QLatin1String("zptp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zptp(false);
-    } else if (tip_rascheta == QLatin1String("pkvvp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        pkvvp(false);
-    } else if (tip_rascheta == QLatin1String("ztnp")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        chb_sp_t_p();
-        ztnp(false);
-    } else if (tip_rascheta == QLatin1String("zsptv")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zsptv(false);
-    } else if (tip_rascheta == QLatin1String("zvpdvtz")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zvpdvtz(false);
-    } else if (tip_rascheta == QLatin1String("zvonve")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        zvonve(false);
-    } else if (tip_rascheta == QLatin1String("pkvvpo")) {
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        pkvvpo(false);
-    }
 }
 
 void MainWindow::on_chb_ins_vnutrenniy_sloy_released()
