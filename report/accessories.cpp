@@ -1,5 +1,7 @@
 #include "report/accessories.h"
 
+#include "catalog/catalog.h"
+
 #include <cmath>
 
 namespace {
@@ -75,9 +77,9 @@ aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
         s_do = s_k;
 
         if (truba_ili_krugliy(tip)) {
-            if (sloy.ins_tip == QLatin1String("trubki"))
+            if (sloy.ins_tip == catalog::kind_trubki)
                 kt = 2;
-            else if (sloy.ins_tip == QLatin1String("listi"))
+            else if (sloy.ins_tip == catalog::kind_listi)
                 kt = 1;
         }
         if (!sloy_prisutstvuet(tip, sloy))
