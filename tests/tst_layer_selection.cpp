@@ -64,17 +64,6 @@ QString describe(const auto_choice &c)
     return parts.join(QStringLiteral(" + "));
 }
 
-// The layers the window shows, as "line|size + line|size + -".
-QString shown_layers(MainWindow &w)
-{
-    QStringList parts;
-    for (int layer = 0; layer < 3; ++layer) {
-        const QString name = layer_box(w, 2 * layer)->currentText();
-        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + layer_box(w, 2 * layer + 1)->currentText());
-    }
-    return parts.join(QStringLiteral(" + "));
-}
-
 // Whether a row of the line's own table holds value in field f.
 bool table_has(const catalog::catalog_line &line, int f, const QString &value)
 {

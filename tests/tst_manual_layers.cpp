@@ -73,16 +73,6 @@ int offered_layers(MainWindow &w)
     return offered;
 }
 
-QString shown(MainWindow &w)
-{
-    QStringList parts;
-    for (int layer = 0; layer < 3; ++layer) {
-        const QString name = layer_box(w, 2 * layer)->currentText();
-        parts << (name.isEmpty() ? QStringLiteral("-") : name + QLatin1Char('|') + layer_box(w, 2 * layer + 1)->currentText());
-    }
-    return parts.join(QStringLiteral(" + "));
-}
-
 } // namespace
 
 // The lists the window should offer for its current layers, computed with the plain list builders.
@@ -224,7 +214,7 @@ private slots:
                     continue;
                 const int passes = A::manual_passes(w);
                 layer_box(w, k)->setCurrentIndex(i);
-                const QString at = QStringLiteral("box %1 entry %2: ").arg(k).arg(i) + shown(w);
+                const QString at = QStringLiteral("box %1 entry %2: ").arg(k).arg(i) + shown_layers(w);
                 QVERIFY2(A::manual_passes(w) - passes <= 12, qPrintable(at));
                 check_lists_offered(w);
                 QVERIFY2(!QTest::currentTestFailed(), qPrintable(at));
@@ -260,16 +250,16 @@ private slots:
         QVERIFY(layer_box(w, 2)->count() > 0);
         layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L3 SA"));
         layer_box(w, 3)->setCurrentIndex(layer_box(w, 3)->count() - 1);
-        const QString picked = shown(w);
+        const QString picked = shown_layers(w);
         QVERIFY(picked.startsWith(QStringLiteral("Corvana R4|")));
 
         widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->setValue(1.2);
-        QCOMPARE(shown(w), picked);
+        QCOMPARE(shown_layers(w), picked);
         check_lists_offered(w);
         click_button(widget<QAbstractButton>(w, "chb_kley_ploshad"));
-        QCOMPARE(shown(w), picked);
+        QCOMPARE(shown_layers(w), picked);
         widget<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(250);
-        QCOMPARE(shown(w), picked);
+        QCOMPARE(shown_layers(w), picked);
         check_lists_offered(w);
 
         // A new thickness keeps the line; a size no longer offered falls back to the first entry.
@@ -304,7 +294,7 @@ private slots:
         A::set_tip_objecta(w, QStringLiteral("truboprovod"));
         A::set_l_truboprovoda(w, 100);
         A::select(w, 0.219, 0.050);
-        QCOMPARE(shown(w), QStringLiteral("Corvana L1|30 + Corvana L1|20 + -"));
+        QCOMPARE(shown_layers(w), QStringLiteral("Corvana L1|30 + Corvana L1|20 + -"));
         QCOMPARE(layer_box(w, 4)->count(), 0);
         QCOMPARE(A::layer(w, 2).ins_name, QString());
         QCOMPARE(consumption(w, 0)->text(), QStringLiteral("87.7 м2"));   // 100 m * pi * 0.279

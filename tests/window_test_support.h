@@ -41,6 +41,18 @@ inline QComboBox *layer_box(const QObject &window, int k)
     return widget<QComboBox>(window, QLatin1String(names[k]));
 }
 
+// The layers the results page shows, as "line|size + line|size + -" (a dash for a layer without a line).
+inline QString shown_layers(const QObject &window)
+{
+    QStringList parts;
+    for (int layer = 0; layer < 3; ++layer) {
+        const QString name = layer_box(window, 2 * layer)->currentText();
+        parts << (name.isEmpty() ? QStringLiteral("-")
+                                 : name + QLatin1Char('|') + layer_box(window, 2 * layer + 1)->currentText());
+    }
+    return parts.join(QStringLiteral(" + "));
+}
+
 inline void click_tile(const QObject &window, const QString &name)
 {
     MyRadWidget *tile = window.findChild<MyRadWidget *>(name);
