@@ -33,7 +33,7 @@ QString stroka_sloya(const QString &podpis, const ins_structure &sloy, const QSt
 
 QString podpis_sloya(int k)
 {
-    static const char *const podpisi[3] = {"Внутренний слой", "Средний слой", "Наружний слой"};
+    static const char *const podpisi[3] = {"Внутренний слой", "Средний слой", "Наружный слой"};
     return QString::fromUtf8(podpisi[k]);
 }
 
@@ -53,7 +53,7 @@ QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
         "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; font-style:normal;\">");
 
     html += zagolovok(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"));
-    html += stroka(QStringLiteral("Расчетная толщиная теплоизоляционного слоя: ") + esc(v.tolshina_text)
+    html += stroka(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + esc(v.tolshina_text)
                    + QStringLiteral(" мм"));
     html += stroka(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
                    + QString::number(v.nastroyki.kt_zapasa_ti_pokr));

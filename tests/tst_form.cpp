@@ -479,7 +479,7 @@ private slots:
         QTest::newRow("lbl_lambda_caption") << "lbl_lambda_caption" << QStringLiteral("Коэффициент теплопроводности, Вт/(м<sub>*</sub>°С)");
         QTest::newRow("lambda_ins_outside_1") << "lambda_ins_outside_1" << QStringLiteral("0,0383");
         QTest::newRow("chb_ins_vnutrenniy_sloy") << "chb_ins_vnutrenniy_sloy" << QStringLiteral("Автоподбор");
-        QTest::newRow("lbl_narujniy_sloy") << "lbl_narujniy_sloy" << QStringLiteral("Наружний слой");
+        QTest::newRow("lbl_narujniy_sloy") << "lbl_narujniy_sloy" << QStringLiteral("Наружный слой");
         QTest::newRow("lbl_kt_zapasa_ti_pokr") << "lbl_kt_zapasa_ti_pokr" << QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия");
         QTest::newRow("lbl_kt_zapasa_akses") << "lbl_kt_zapasa_akses" << QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа");
         QTest::newRow("chb_kley_ploshad") << "chb_kley_ploshad" << QStringLiteral("по площади");

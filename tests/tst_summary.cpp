@@ -100,7 +100,7 @@ private slots:
         const QStringList l = stroki(html_itogov(primer(), itog_primera()));
         const QStringList expected = {
             QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"),
-            QStringLiteral("Расчетная толщиная теплоизоляционного слоя: 23.1 мм"),
+            QStringLiteral("Расчетная толщина теплоизоляционного слоя: 23.1 мм"),
             QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1"),
             QStringLiteral("Внутренний слой: Corvana R1 P-57 (25x57 мм) - 100 м.п."),
             QString(),
@@ -126,7 +126,7 @@ private slots:
         v.rashod_sloev[2] = QStringLiteral("4.5 м2");
         QStringList l = stroki(html_itogov(v, itog_primera()));
         QCOMPARE(l.at(3), QStringLiteral("Средний слой: Corvana L3 13 (13 мм) - 4.2 м2"));
-        QCOMPARE(l.at(4), QStringLiteral("Наружний слой: Corvana L1 L1 25 (25 мм) - 4.5 м2"));
+        QCOMPARE(l.at(4), QStringLiteral("Наружный слой: Corvana L1 L1 25 (25 мм) - 4.5 м2"));
         QCOMPARE(l.at(5), QString());
 
         v.sloi[1].clear();
@@ -149,7 +149,7 @@ private slots:
         itog.kley = 0;
         v.tolshina_text = QStringLiteral(">300, расчет невозможен");
         const QStringList l = stroki(html_itogov(v, itog));
-        QCOMPARE(l.at(1), QStringLiteral("Расчетная толщиная теплоизоляционного слоя: >300, расчет невозможен мм"));
+        QCOMPARE(l.at(1), QStringLiteral("Расчетная толщина теплоизоляционного слоя: >300, расчет невозможен мм"));
         QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25"));
         QCOMPARE(l.at(6), QStringLiteral("Без защитного покровного слоя: -"));
         QCOMPARE(l.at(9), QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: 1.5"));
