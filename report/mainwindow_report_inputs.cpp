@@ -17,7 +17,7 @@ void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
         v.alpha_n = ui->alpha_n_nptp->value();
         v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_nptp->isChecked());
         v.q = ui->q_nptp->value();
-        v.label_q = ui->label_q_nptp->text();
+        v.label_q = tekst_bez_razmetki(ui->label_q_nptp->text());
         v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
             tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_nptp->isChecked());
         v.chislo_chasov_raboti_bolee_menee_5000 = tekst_chasov_raboti(ui->rb_chislo_chasov_raboti_bolee_5000_nptp->isChecked());
@@ -34,7 +34,7 @@ void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
         v.alpha_n = ui->alpha_n_zptp->value();
         v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_zptp->isChecked());
         v.q = ui->q_zptp->value();
-        v.label_q = ui->label_q_zptp->text();
+        v.label_q = tekst_bez_razmetki(ui->label_q_zptp->text());
         v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
             tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_zptp->isChecked());
         v.i_total = 6;

@@ -2,6 +2,8 @@
 
 #include "report/accessories.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool est(double v)
@@ -41,6 +43,44 @@ QString zagolovok_otcheta(const QString &tip_rascheta)
                                "поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные "
                                "пары. СНиП 2.04.14-88");
     return title;
+}
+
+QString tekst_bez_razmetki(const QString &podpis)
+{
+    static const QRegularExpression sup(QStringLiteral("<sup>(.*?)</sup>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression br(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression teg(QStringLiteral("</?[A-Za-z][^<>]*>"));
+    static const QString cifri = QStringLiteral("0123456789+-");
+    static const QString verhnie = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻");
+
+    QString t;
+    int posle = 0;
+    QRegularExpressionMatchIterator it = sup.globalMatch(podpis);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        t += podpis.mid(posle, m.capturedStart() - posle);
+        QString podnyatoe = m.captured(1);
+        bool vse = !podnyatoe.isEmpty();
+        for (QChar &c : podnyatoe) {
+            const int i = cifri.indexOf(c);
+            vse = vse && i >= 0;
+            if (i >= 0)
+                c = verhnie.at(i);
+        }
+        // Anything else raised stays as it was written, without its tags.
+        t += vse ? podnyatoe : m.captured(1);
+        posle = m.capturedEnd();
+    }
+    t += podpis.mid(posle);
+    t.replace(br, QStringLiteral(" "));
+    t.remove(teg);
+    t.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    t.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    t.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    t.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    t.replace(QLatin1String("&nbsp;"), QString(QChar(0x00A0)));
+    t.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return t;
 }
 
 QString istochnik_t_n(bool po_sp)

@@ -46,6 +46,11 @@ struct otchet_ishodnie_dannie
     double i_total = otchet_net_znacheniya;   // rows besides the four that every report has
 };
 
+// A form caption as plain text for the report: digits (and + or -) raised by <sup> become the superscript
+// characters ("Вт/м<sup>2</sup>" reads "Вт/м²"), <br> a space, every other tag goes, and the entities
+// &lt; &gt; &quot; &#39; &nbsp; &amp; become their characters. A text without markup comes back unchanged.
+QString tekst_bez_razmetki(const QString &podpis);
+
 // Origin texts of the values that the code of practice can fill.
 QString istochnik_t_n(bool po_sp);
 QString istochnik_sp(bool po_sp);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include "mainwindow.h"
 #include "report/report_messages.h"
@@ -363,6 +364,38 @@ private slots:
         QTEST(opisanie(stroki_rezultatov(v)), "stroki");
     }
 
+    // Form captions become plain text for the report.
+    void caption_without_markup_data()
+    {
+        QTest::addColumn<QString>("podpis");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("flat heat flux") << QStringLiteral("Плотность теплового потока, Вт/м<sup>2</sup>")
+                                        << QStringLiteral("Плотность теплового потока, Вт/м²");
+        QTest::newRow("the form's first caption") << QStringLiteral("Плотность теплового потока, Вт/м(м<sup>2</sup>)")
+                                                  << QStringLiteral("Плотность теплового потока, Вт/м(м²)");
+        QTest::newRow("plain text unchanged") << QStringLiteral("Плотность теплового потока, Вт/м")
+                                              << QStringLiteral("Плотность теплового потока, Вт/м");
+        QTest::newRow("subscript tag dropped") << QStringLiteral("Коэффициент теплоотдачи, Вт/(м<sup>2</sup><sub>*</sub>°С)")
+                                               << QStringLiteral("Коэффициент теплоотдачи, Вт/(м²*°С)");
+        QTest::newRow("upper-case tags, cube") << QStringLiteral("м<SUP>3</SUP>/ч") << QStringLiteral("м³/ч");
+        QTest::newRow("negative power") << QStringLiteral("10<sup>-6</sup>") << QStringLiteral("10⁻⁶");
+        QTest::newRow("raised word keeps its letters") << QStringLiteral("t<sup>max</sup>") << QStringLiteral("tmax");
+        QTest::newRow("document frame") << QStringLiteral("<html><head/><body><p>Расчетная толщина теплоизоляции, мм</p></body></html>")
+                                        << QStringLiteral("Расчетная толщина теплоизоляции, мм");
+        QTest::newRow("line break becomes a space") << QStringLiteral("Наружный диаметр<br>трубопровода, мм")
+                                                    << QStringLiteral("Наружный диаметр трубопровода, мм");
+        QTest::newRow("entities") << QStringLiteral("a &lt; b &amp;&amp; c &gt; &quot;d&quot;")
+                                  << QStringLiteral("a < b && c > \"d\"");
+        QTest::newRow("comparison signs are no tags") << QStringLiteral("t < 5, q > 2") << QStringLiteral("t < 5, q > 2");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void caption_without_markup()
+    {
+        QFETCH(QString, podpis);
+        QTEST(tekst_bez_razmetki(podpis), "tekst");
+    }
+
     // ---- through the window ----
 
     // The input-data table of every method, indoors and outdoors, against the rows each method writes.
@@ -648,6 +681,75 @@ private slots:
             otkritie << url;
             return true;
         });
+    }
+
+    // The heat-flux caption of a flat surface is rich text in the window; the report prints it as text.
+    void heat_flux_caption_is_plain_text_in_the_report_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("label");
+        const QString ploskaya = QStringLiteral("Плотность теплового потока, Вт/м²");
+        const QString cilindr = QStringLiteral("Плотность теплового потока, Вт/м");
+        QTest::newRow("rectangular duct indoors nptp") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp" << ploskaya;
+        QTest::newRow("rectangular duct outdoors nptp") << "vozduhovod_pramougolniy" << "na_ulice" << "nptp" << ploskaya;
+        // zptp takes the flat form only from an equivalent diameter of 2 m.
+        QTest::newRow("small rectangular duct zptp") << "vozduhovod_pramougolniy" << "na_ulice" << "zptp" << cilindr;
+        QTest::newRow("tank indoors zptp") << "rezervuar" << "v_pomeshenii" << "zptp" << ploskaya;
+        QTest::newRow("tank outdoors nptp") << "rezervuar" << "na_ulice" << "nptp" << ploskaya;
+        QTest::newRow("pipe indoors nptp") << "truboprovod" << "v_pomeshenii" << "nptp" << cilindr;
+    }
+
+    void heat_flux_caption_is_plain_text_in_the_report()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, placement);
+        QFETCH(QString, method);
+        QFETCH(QString, label);
+        MainWindow w;
+        QVERIFY(choose(w, object, placement, method));
+        // The window keeps its markup.
+        const QString caption = widget<QLabel>(w, qPrintable(QStringLiteral("label_q_") + method))->text();
+        QCOMPARE(caption.contains(QStringLiteral("<sup>")), label.endsWith(QStringLiteral("²")));
+        const QString path = press(w);
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const QByteArray xml = docx_test::unzip(path).value(QStringLiteral("word/document.xml"));
+        const docx_test::body b = docx_test::read_body(xml);
+        const auto &t = b.blocks.at(b.table_index(0)).rows;
+        QStringList q_rows;
+        for (const auto &row : t)
+            if (row.at(0).text().startsWith(QStringLiteral("Плотность теплового потока")))
+                q_rows << row.at(0).text() + QStringLiteral("=") + row.at(1).text();
+        const double q = widget<QDoubleSpinBox>(w, qPrintable(QStringLiteral("q_") + method))->value();
+        QCOMPARE(q_rows, QStringList{label + QStringLiteral("=") + word_number(q)});
+        QVERIFY(!xml.contains("sup&gt;"));
+    }
+
+    // Pipe outdoors by pkvvpo at the default inputs has all three layers: the window, the summary and the
+    // report spell the outer layer and the thickness line right.
+    void outer_layer_and_thickness_texts_are_spelt_right()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("pkvvpo")));
+        QVERIFY(!A::layer(w, 2).ins_name.isEmpty());
+        QCOMPARE(widget<QLabel>(w, "lbl_narujniy_sloy")->text(), QStringLiteral("Наружный слой"));
+        const QString pane = widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText();
+        QVERIFY(pane.contains(QStringLiteral("Наружный слой: ") + A::layer(w, 2).ins_name));
+        QVERIFY(pane.contains(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ")
+                              + widget<QLabel>(w, "tolshina_ins_outside_min_1")->text() + QStringLiteral(" мм")));
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+        const QByteArray xml = docx_test::unzip(path).value(QStringLiteral("word/document.xml"));
+        const docx_test::body b = docx_test::read_body(xml);
+        QStringList labels;
+        for (const auto &row : b.blocks.at(b.table_index(1)).rows)
+            labels << row.at(0).text();
+        QVERIFY(labels.contains(QStringLiteral("Наружный слой")));
+        for (const QString &wrong : {QStringLiteral("Наружний"), QStringLiteral("толщиная")}) {
+            QVERIFY(!pane.contains(wrong));
+            QVERIFY(!QString::fromUtf8(xml).contains(wrong));
+        }
     }
 
     // The written document read by a real word processor: LibreOffice converts it to PDF and to HTML.
