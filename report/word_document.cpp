@@ -1,5 +1,7 @@
 #include "report/word_document.h"
 
+#include "report/table_fit.h"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -15,6 +17,9 @@ const int max_columns = 63;
 
 // Twips of an A4 page less 2 cm margins, for a body without section properties.
 const int default_text_width = 9638;
+
+// Font size of a table whose cells name none: the normal style of the report template, in points.
+const double default_font_size = 12;
 
 bool is_w(const QXmlStreamReader &r, const char *name)
 {
@@ -132,20 +137,58 @@ QString paragraph_xml(const word_paragraph &p, const QString &before_runs, const
     return x + after_runs + QLatin1String("</w:p>");
 }
 
+// Widths of the grid columns, fitted to what the cells hold now. A cell that spans columns is left out of
+// the measure: it gets the columns it covers. The table is measured at the largest font size in it.
+QVector<int> fitted_widths(const word_table &t)
+{
+    QVector<QVector<tekst_yacheyki>> columns(t.columns);
+    int half_points = 0;
+    for (const QVector<word_cell> &row : t.rows) {
+        int column = 0;
+        for (const word_cell &cell : row) {
+            for (const word_paragraph &p : cell.paragraphs) {
+                bool bold = false, has_text = false;
+                half_points = std::max(half_points, p.mark.size_half_points);
+                for (const word_run &run : p.runs) {
+                    if (run.raw || run.text.isEmpty())
+                        continue;
+                    has_text = true;
+                    bold = bold || run.format.bold;
+                    half_points = std::max(half_points, run.format.size_half_points);
+                }
+                if (cell.span == 1 && column < t.columns)
+                    columns[column].append({p.text(), has_text ? bold : p.mark.bold});
+            }
+            column += cell.span;
+        }
+    }
+    return shirini_stolbcov(columns, half_points > 0 ? half_points / 2.0 : default_font_size, t.width);
+}
+
 QString table_xml(const word_table &t)
 {
     const QString border = QStringLiteral("w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>");
     QString x = QLatin1String("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
     for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         x += QLatin1String("<w:") + QLatin1String(side) + QLatin1Char(' ') + border;
-    x += QLatin1String("</w:tblBorders><w:tblLayout w:type=\"autofit\"/><w:tblLook w:val=\"04A0\"/></w:tblPr><w:tblGrid>");
+    x += QLatin1String("</w:tblBorders><w:tblLayout w:type=\"autofit\"/>");
+    // The padding the widths were measured with, written out so that no program assumes another.
+    x += QStringLiteral("<w:tblCellMar><w:left w:w=\"%1\" w:type=\"dxa\"/><w:right w:w=\"%1\" w:type=\"dxa\"/>"
+                        "</w:tblCellMar>").arg(otstup_yacheyki);
+    x += QLatin1String("<w:tblLook w:val=\"04A0\"/></w:tblPr><w:tblGrid>");
+    const QVector<int> widths = fitted_widths(t);
     for (int c = 0; c < t.columns; ++c)
-        x += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(t.column_width);
+        x += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(widths.at(c));
     x += QLatin1String("</w:tblGrid>");
     for (const QVector<word_cell> &row : t.rows) {
         x += QLatin1String("<w:tr>");
+        int column = 0;
         for (const word_cell &cell : row) {
-            x += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(t.column_width * cell.span);
+            int width = 0;
+            for (int c = column; c < column + cell.span && c < t.columns; ++c)
+                width += widths.at(c);
+            column += cell.span;
+            x += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(width);
             if (cell.span > 1)
                 x += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(cell.span);
             if (!cell.fill.isEmpty())
@@ -629,7 +672,7 @@ std::shared_ptr<word_table> word_document::add_table(const word_range &range, in
 
     auto t = std::make_shared<word_table>();
     t->columns = columns;
-    t->column_width = text_width() / columns;
+    t->width = text_width();
     word_cell cell;
     cell.paragraphs = {paragraph_like(base, QString())};
     t->rows = QVector<QVector<word_cell>>(rows, QVector<word_cell>(columns, cell));

@@ -47,7 +47,7 @@ struct word_cell
 struct word_table
 {
     int columns = 0;           // grid columns
-    int column_width = 0;      // twips
+    int width = 0;             // twips the columns share, fitted to the contents when written
     QVector<QVector<word_cell>> rows;
 };
 
@@ -95,7 +95,8 @@ public:
     bool append_text(const word_range &range, const QString &text);
     QString text(const word_range &range) const;
     bool set_bold(const word_range &range, bool bold);
-    // A table of rows x columns in place of the bookmark's paragraphs. Refused (null, document unchanged)
+    // A table of rows x columns in place of the bookmark's paragraphs, as wide as the text; its columns are
+    // fitted to what the cells hold when the document is written. Refused (null, document unchanged)
     // for a row count outside 1..32767, a column count outside 1..63, or a range that is not a bookmark.
     std::shared_ptr<word_table> add_table(const word_range &range, int rows, int columns);
     // Merges two cells of one row and everything between them into the first.

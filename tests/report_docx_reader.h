@@ -55,6 +55,7 @@ struct cell
 {
     QVector<paragraph> paragraphs;
     int span = 1;
+    int width = 0;         // tcW, twips
     QString fill;
     QString text() const
     {
@@ -69,6 +70,7 @@ struct block
 {
     bool is_table = false;
     paragraph p;
+    QVector<int> grid;     // gridCol widths, twips
     QVector<QVector<cell>> rows;
 };
 
@@ -196,6 +198,14 @@ inline body read_body(const QByteArray &xml)
             block bl;
             bl.is_table = true;
             while (r.readNextStartElement()) {
+                if (is(r, "tblGrid")) {
+                    while (r.readNextStartElement()) {
+                        if (is(r, "gridCol"))
+                            bl.grid << attr(r, "w").toInt();
+                        r.skipCurrentElement();
+                    }
+                    continue;
+                }
                 if (!is(r, "tr")) {
                     r.skipCurrentElement();
                     continue;
@@ -212,6 +222,8 @@ inline body read_body(const QByteArray &xml)
                             while (r.readNextStartElement()) {
                                 if (is(r, "gridSpan"))
                                     c.span = attr(r, "val").toInt();
+                                else if (is(r, "tcW"))
+                                    c.width = attr(r, "w").toInt();
                                 else if (is(r, "shd"))
                                     c.fill = attr(r, "fill");
                                 r.skipCurrentElement();

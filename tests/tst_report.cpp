@@ -11,7 +11,10 @@
 
 #include "mainwindow.h"
 #include "report/report_messages.h"
+#include "app/wizard_rules.h"
+#include "report/font_widths.h"
 #include "report/report_tables.h"
+#include "report/table_fit.h"
 #include "report/word_automation.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
@@ -750,6 +753,107 @@ private slots:
             QVERIFY(!pane.contains(wrong));
             QVERIFY(!QString::fromUtf8(xml).contains(wrong));
         }
+    }
+
+    // Both tables share the template's text width (A4 less the margins: 11900 − 709 − 420 twips) by their
+    // contents: the grid and every cell carry the same widths, and at the default inputs every line of
+    // every cell fits its column whole, the layer texts of the results table among them.
+    void tables_are_fitted_to_their_contents_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("pipe outdoors pkvvpo") << "truboprovod" << "na_ulice" << "pkvvpo";
+        QTest::newRow("rectangular duct outdoors zsptv") << "vozduhovod_pramougolniy" << "na_ulice" << "zsptv";
+        QTest::newRow("round duct outdoors zsptv") << "vozduhovod_krugliy" << "na_ulice" << "zsptv";
+        QTest::newRow("tank indoors zvonve") << "rezervuar" << "v_pomeshenii" << "zvonve";
+    }
+
+    void tables_are_fitted_to_their_contents()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, placement);
+        QFETCH(QString, method);
+        MainWindow w;
+        QVERIFY(choose(w, object, placement, method));
+        const QString path = press(w);
+        QVERIFY(!path.isEmpty());
+        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        for (int n : {0, 1}) {
+            const docx_test::block &t = b.blocks.at(b.table_index(n));
+            QCOMPARE(t.grid.size(), n == 0 ? 2 : 3);
+            int total = 0;
+            for (int g : t.grid)
+                total += g;
+            QCOMPARE(total, 11900 - 709 - 420);
+            for (const auto &row : t.rows) {
+                int column = 0;
+                for (const auto &c : row) {
+                    int width = 0;
+                    for (int k = column; k < column + c.span; ++k)
+                        width += t.grid.at(k);
+                    QCOMPARE(c.width, width);
+                    for (const auto &p : c.paragraphs)
+                        for (const QString &line : p.text.split(QLatin1Char('\n')))
+                            QVERIFY2(shirina_teksta(line, p.size / 2.0, p.bold) + 2 * otstup_yacheyki + granica_yacheyki <= width,
+                                     qPrintable(QStringLiteral("%1 in %2 twips").arg(line).arg(width)));
+                    column += c.span;
+                }
+                QCOMPARE(column, t.grid.size());
+            }
+        }
+        // The rest of the width went to the layer texts.
+        const QVector<int> &grid = b.blocks.at(b.table_index(1)).grid;
+        QVERIFY(grid.at(1) > grid.at(0) && grid.at(1) > grid.at(2));
+    }
+
+    // Every report the wizard offers, at the default inputs, fits one A4 page in LibreOffice: the date line
+    // does not run onto a page of its own. One conversion for all of them.
+    void every_offered_report_fits_one_page()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (soffice.isEmpty() || pdfinfo.isEmpty())
+            QSKIP("LibreOffice (soffice) or poppler (pdfinfo) is not installed");
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QStringList reports;
+        for (const QString &object : kody_tip_objecta())
+            for (const QString &placement : razmeshenie_dla_tipa_objecta(object))
+                for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement)) {
+                    MainWindow w;
+                    QVERIFY(choose(w, object, placement, method));
+                    const QString path = press(w);
+                    QVERIFY(!path.isEmpty());
+                    const QString name = object + QLatin1Char('-') + placement + QLatin1Char('-') + method;
+                    QVERIFY(QFile::rename(path, out.filePath(name + QStringLiteral(".docx"))));
+                    reports << name;
+                }
+        QCOMPARE(reports.size(), 53);
+
+        QProcess convert;
+        convert.setWorkingDirectory(out.path());
+        QStringList args = {QStringLiteral("-env:UserInstallation=")
+                                + QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString(),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                            QStringLiteral("--outdir"), out.path()};
+        for (const QString &name : reports)
+            args << out.filePath(name + QStringLiteral(".docx"));
+        convert.start(soffice, args);
+        QVERIFY(convert.waitForFinished(240000));
+
+        QStringList not_one_page;
+        for (const QString &name : reports) {
+            QProcess info;
+            info.start(pdfinfo, {out.filePath(name + QStringLiteral(".pdf"))});
+            QVERIFY(info.waitForFinished(60000));
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                    .match(QString::fromUtf8(info.readAllStandardOutput()));
+            if (!m.hasMatch() || m.captured(1) != QLatin1String("1"))
+                not_one_page << name + QStringLiteral(": ") + (m.hasMatch() ? m.captured(1) : QStringLiteral("no PDF"));
+        }
+        QVERIFY2(not_one_page.isEmpty(), qPrintable(not_one_page.join(QStringLiteral(", "))));
     }
 
     // The written document read by a real word processor: LibreOffice converts it to PDF and to HTML.
