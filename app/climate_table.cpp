@@ -24,3 +24,12 @@ bool climate_lookup(const QVector<climate_row> &rows, const QString &text, clima
     }
     return found;
 }
+
+QString climate_row_name(const QVector<climate_row> &rows, const QString &text, Qt::CaseSensitivity cs)
+{
+    for (const climate_row &row : rows) {
+        if (!row.isEmpty() && row.at(0).compare(text, cs) == 0)
+            return row.at(0);
+    }
+    return QString();
+}

@@ -29,4 +29,8 @@ struct climate_values
 // row; with unique names at most one matches. Returns false and leaves `values` alone when none does.
 bool climate_lookup(const QVector<climate_row> &rows, const QString &text, climate_values *values);
 
+// The stored name of the first row, in table order, whose name equals the whole `text` under `cs`: the
+// comparison of the settlement completer, given its case sensitivity. Empty when no row has that name.
+QString climate_row_name(const QVector<climate_row> &rows, const QString &text, Qt::CaseSensitivity cs);
+
 #endif

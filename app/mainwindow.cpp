@@ -53,5 +53,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Hiding a closing window takes the focus from the location field, which Qt reports as the end of its
+    // editing; by then this window is half gone.
+    disconnect(ui->lned_mestopolojenie_obekta, &QLineEdit::editingFinished, this,
+               &MainWindow::okonchanie_vvoda_mestopolojeniya);
     delete ui;
 }

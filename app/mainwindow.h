@@ -208,6 +208,12 @@ private:
     void get_temperatures_from_selected_row(QString text);
     // Connected by pointer to the completer's activated(const QString &); deliberately not under slots:
     void on_completer_activated(const QString &text);
+    // End of editing of the location field (Enter or focus leaving it, connected by pointer): a settlement's
+    // name, compared as the completer compares, is taken as a pick; any other text gives way to the name in use.
+    void okonchanie_vvoda_mestopolojeniya();
+    // The part without the pass: loads the settlement the field names, or puts back the name in use, and
+    // says whether other climate values were loaded. The wizard's tiles run it before their own pass.
+    bool vzat_mestopolojenie_iz_polya();
 
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
     void calc_listener();

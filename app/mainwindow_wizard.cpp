@@ -58,6 +58,9 @@ void MainWindow::start_condition()
 void MainWindow::receiveGroup_from_MRW(QString group2recieve, QString myrusname2recieve, QString myengname2recieve)
 {
     Q_UNUSED(myrusname2recieve)
+    // Tiles take no focus, so a click leaves the typing in the location field unfinished: finish it first, so
+    // that the remembered location below and this click's pass see the settlement whose values are in use.
+    vzat_mestopolojenie_iz_polya();
 
     if (group2recieve == gruppa_tip_objecta()) {
         tip_objecta = myengname2recieve;
@@ -72,7 +75,7 @@ void MainWindow::receiveGroup_from_MRW(QString group2recieve, QString myrusname2
 
     if (group2recieve == gruppa_razmeshenie_objecta()) {
         razmeshenie_objecta = myengname2recieve;
-        // The typed text is kept as it stands; the climate values stay those of the last picked settlement.
+        // Settled above, the field shows the settlement in use or one of the wizard's own texts.
         mestopolojenie_obekta = zapomnennoe_mestopolojenie(mestopolojenie_obekta,
                                                            ui->lned_mestopolojenie_obekta->text());
         const pole_mestopolojeniya pole = pole_dla_razmesheniya(razmeshenie_objecta, mestopolojenie_obekta);

@@ -30,8 +30,9 @@ pkvvpo_raschet pkvvpo_tolshina(double t_v, double t_n, double fi, double w_potok
         return r;
     }
     // The wall is never colder than the gas when the surroundings are warmer; a dry gas cannot condense.
-    // Neither needs the inner coefficient, so both hold for any gas temperature.
-    if (t_n > t_v || !(fi > 0))
+    // Neither needs the inner coefficient, so both hold for any gas temperature. A channel of 300 m or more
+    // (metres: only an absurd typed size gets there) is taken as needing no insulation either.
+    if (t_n > t_v || !(fi > 0) || d >= pkvvpo_d_predel)
         return r;
     // Below about −149.7 °C the viscosity fit turns negative and the air properties have no value.
     if (!std::isfinite(r.alpha_vnutreny) || !(r.alpha_vnutreny > 0)) {

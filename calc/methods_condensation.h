@@ -14,6 +14,9 @@ double pkvvpo_lambda_vozduha(double t_v);
 // Heat-transfer coefficient from the gas to the inner wall: 0.018·Re^0.8·λ/d, Re = w·d/ν, W/(m²·°C).
 double pkvvpo_alpha_vnutr(double w_potoka, double d, double t_v);
 
+// Channel diameter, m, from which on the method gives no thickness.
+constexpr double pkvvpo_d_predel = 300;
+
 struct pkvvpo_raschet
 {
     double alpha_vnutreny = 0;  // shown in its field on every call

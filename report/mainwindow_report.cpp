@@ -5,6 +5,7 @@
 #include "report/report_messages.h"
 #include "report/report_tables.h"
 #include "report/word_automation.h"
+#include "wizard_rules.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -20,8 +21,12 @@ void MainWindow::on_pushButton_released()
 {
     // Title and inputs, read before the word processor starts.
     tip_rascheta_text_name = zagolovok_otcheta(tip_rascheta);
+    // Only a complete choice is reported: a method tile selected for the object and placement shown. Going
+    // back in the wizard keeps the old method code, but selects no method tile until one is clicked again.
+    const bool metod_vibran = !get_by_group_from_MRW(gruppa_tip_rascheta()).isEmpty();
     otchet_ishodnie_dannie ishodnie;
-    sbor_ishodnih_dannih(ishodnie);
+    if (metod_vibran)
+        sbor_ishodnih_dannih(ishodnie);
     if (ishodnie.i_total == otchet_net_znacheniya) {
         soobshenie_otcheta(QStringLiteral("Сначала выберите метод расчета: отчет составляется по выбранному методу."));
         return;

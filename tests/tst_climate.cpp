@@ -10,6 +10,9 @@
 
 #include "climate_table.h"
 #include "mainwindow.h"
+#include "window_test_support.h"
+
+#include <QDoubleSpinBox>
 
 struct MainWindowAccess
 {
@@ -162,6 +165,18 @@ void type_into(QLineEdit *field, const QString &text)
     }
 }
 
+const QString sochi_name = QString::fromUtf8("Сочи - Краснодарский край");
+const QVector<double> sochi{-3.0, 6.6, 28.2, 14.3};
+
+// Enter as a user presses it: while the popup is open the key goes to the popup, which hands it on.
+void press_enter(QLineEdit *field, QCompleter *completer)
+{
+    if (completer->popup()->isVisible())
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+    else
+        QTest::keyClick(field, Qt::Key_Return);
+}
+
 } // namespace
 
 class tst_climate : public QObject
@@ -306,6 +321,32 @@ private slots:
             QCOMPARE((QVector<double>{got.table31_5, got.table31_12, got.table41_5, got.table51_14}), values);
     }
 
+    // The field's text is a settlement's name when it equals a row's whole name as the completer compares.
+    void row_name_as_the_completer_compares_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("case_sensitive");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("stored name") << sochi_name << false << sochi_name;
+        QTest::newRow("lower case") << sochi_name.toLower() << false << sochi_name;
+        QTest::newRow("upper case") << moscow_name.toUpper() << false << moscow_name;
+        QTest::newRow("lower case, case-sensitive") << sochi_name.toLower() << true << QString();
+        QTest::newRow("beginning only") << QString::fromUtf8("Сочи") << false << QString();
+        QTest::newRow("leading blank") << QLatin1Char(' ') + sochi_name << false << QString();
+        QTest::newRow("trailing blank") << sochi_name + QLatin1Char(' ') << false << QString();
+        QTest::newRow("empty") << QString() << false << QString();
+        QTest::newRow("Berezovo, Chukotka") << QString::fromUtf8("березово - чукотский автономный округ") << false
+                                            << QString::fromUtf8("Березово - Чукотский автономный округ");
+    }
+    void row_name_as_the_completer_compares()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, case_sensitive);
+        QFETCH(QString, name);
+        QCOMPARE(climate_row_name(climate_table_rows(), text, case_sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive),
+                 name);
+    }
+
     // ---- through the window ----
 
     void window_starts_with_the_default_settlement()
@@ -437,6 +478,96 @@ private slots:
         QCOMPARE(MainWindowAccess::climate(w), moscow);
         QCOMPARE(MainWindowAccess::mestopolojenie(w), moscow_name);
         QCOMPARE(MainWindowAccess::pokritie(w), QStringLiteral("no pass yet"));
+    }
+
+    // When editing ends (Enter, or focus leaving the field) a settlement's name is taken as a pick: its row is
+    // loaded, its stored name shown and a pass run. Any other text gives way to the name in use, with no pass.
+    void ending_the_edit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");       // false: the focus leaves for a spin box
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("name, Enter") << sochi_name << true << sochi_name << sochi << true;
+        QTest::newRow("name, focus leaves") << sochi_name << false << sochi_name << sochi << true;
+        QTest::newRow("name in lower case, Enter") << sochi_name.toLower() << true << sochi_name << sochi << true;
+        QTest::newRow("name in upper case, focus leaves") << sochi_name.toUpper() << false << sochi_name << sochi
+                                                          << true;
+        QTest::newRow("name in use in lower case") << moscow_name.toLower() << true << moscow_name << moscow
+                                                   << false;
+        QTest::newRow("beginning of a name, Enter") << QString::fromUtf8("Сочи") << true << moscow_name << moscow
+                                                    << false;
+        QTest::newRow("no settlement, Enter") << QStringLiteral("Atlantis") << true << moscow_name << moscow << false;
+        QTest::newRow("no settlement, focus leaves") << QStringLiteral("Atlantis") << false << moscow_name << moscow
+                                                     << false;
+        QTest::newRow("emptied, Enter") << QString() << true << moscow_name << moscow << false;
+    }
+    void ending_the_edit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, shown);
+        QFETCH(QVector<double>, values);
+        QFETCH(bool, pass);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        QSignalSpy activated(completer, QOverload<const QString &>::of(&QCompleter::activated));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        type_into(field, typed);
+        QCOMPARE(MainWindowAccess::climate(w), moscow);
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        if (enter) {
+            press_enter(field, completer);
+        } else {
+            // A click elsewhere closes the popup first, then takes the focus.
+            if (completer->popup()->isVisible())
+                QTest::keyClick(completer->popup(), Qt::Key_Escape);
+            QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_nptp")), Qt::LeftButton);
+            QVERIFY(!field->hasFocus());
+        }
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(MainWindowAccess::climate(w), values);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), shown);
+        QCOMPARE(MainWindowAccess::pokritie(w) != QLatin1String("no pass yet"), pass);
+        QCOMPARE(activated.count(), 0);
+        // Outdoors the method's ambient temperature is the settlement's mean annual one.
+        QCOMPARE(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_n_nptp"))->value(), values.at(3));
+
+        // Leaving the field once more after Enter changes nothing and runs no pass.
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        field->setFocus();
+        QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_nptp")), Qt::LeftButton);
+        QCOMPARE(MainWindowAccess::pokritie(w), QStringLiteral("no pass yet"));
+        QCOMPARE(field->text(), shown);
+    }
+
+    // The reported case: a name typed and entered, then a placement clicked and the method chosen again; the
+    // outdoor ambient is Sochi's, not Moscow's 5.6.
+    void entered_name_holds_through_the_wizard()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        auto *t_n = w.findChild<QDoubleSpinBox *>(QStringLiteral("t_n_nptp"));
+        QCOMPARE(t_n->value(), 5.6);
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        type_into(field, sochi_name);
+        press_enter(field, MainWindowAccess::completer(w));
+        QCOMPARE(t_n->value(), 14.3);
+        window_test::click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_kanale"));
+        window_test::click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+        window_test::click_tile(w, QStringLiteral("rw_tip_rascheta_nptp"));
+        QCOMPARE(field->text(), sochi_name);
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        QCOMPARE(t_n->value(), 14.3);
     }
 
     void lookup_of_no_row_changes_nothing_data()

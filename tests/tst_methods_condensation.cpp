@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QSpinBox>
 
 #include <cmath>
@@ -79,9 +81,14 @@ private slots:
         QTest::newRow("air as warm as gas") << 20.0 << 20.0 << 0.75 << 5.0 << 0.6 << 0.0 << "0";
         QTest::newRow("velocity 20") << 90.0 << 20.0 << 0.75 << 20.0 << 0.6 << 0.0 << "7.4";
         QTest::newRow("velocity 100") << 90.0 << 20.0 << 0.75 << 100.0 << 0.6 << 0.0 << "1";
-        // No upper bound on the diameter: 299 m and 300 m both take the root search.
+        // Below 300 m the root search sizes any channel; from 300 m on the thickness is 0, even where the gas is
+        // saturated or too cold for the air-property fits.
         QTest::newRow("299 m") << 90.0 << 20.0 << 0.75 << 5.0 << 299.0 << 0.0 << "79.9";
-        QTest::newRow("300 m") << 90.0 << 20.0 << 0.75 << 5.0 << 300.0 << 0.0 << "80.2";
+        QTest::newRow("just under 300 m") << 90.0 << 20.0 << 0.75 << 5.0 << 299.9999 << 0.0 << "80.2";
+        QTest::newRow("300 m") << 90.0 << 20.0 << 0.75 << 5.0 << 300.0 << 0.0 << "0";
+        QTest::newRow("300 m, humidity 100 %") << 90.0 << 20.0 << 1.0 << 5.0 << 300.0 << 0.0 << "0";
+        QTest::newRow("300 m, gas -160") << -160.0 << -170.0 << 0.75 << 5.0 << 300.0 << 0.0 << "0";
+        QTest::newRow("1e9 m") << 90.0 << 20.0 << 0.75 << 5.0 << 1e9 << 0.0 << "0";
         // The air-property fits have no value below about −149.7 °C.
         QTest::newRow("gas -160") << -160.0 << -170.0 << 0.75 << 5.0 << 0.6 << 0.0 << neverno;
         // There no coefficient is needed where no thickness is: warmer air keeps the wall above the gas, and a
@@ -157,6 +164,35 @@ private slots:
         MainWindowAccess::pkvvpo(w);
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
         QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 0.0);
+    }
+
+    // A pipe size typed in millimetres: below 300 m the search still sizes it, from 300 m on the thickness is 0
+    // while the field goes on showing the gas-side coefficient.
+    void huge_pipe_typed_data()
+    {
+        QTest::addColumn<QString>("razmer");
+        QTest::addColumn<bool>("nol");
+        QTest::newRow("299 m") << "299000" << false;
+        QTest::newRow("300 m") << "300000" << true;
+        QTest::newRow("1000 m") << "1000000" << true;
+    }
+    void huge_pipe_typed()
+    {
+        QFETCH(QString, razmer);
+        QFETCH(bool, nol);
+        MainWindow w;
+        w.show();
+        choose(w, "truboprovod", "na_ulice", "pkvvpo");
+        QLineEdit *size = widget<QComboBox>(w, "cmbx_d_n_st")->lineEdit();
+        size->selectAll();
+        QTest::keyClick(size, Qt::Key_Delete);
+        QTest::keyClicks(size, razmer);
+        const QString shown = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
+        if (nol)
+            QCOMPARE(shown, QString("0"));
+        else
+            QVERIFY2(shown.toDouble() > 0, qPrintable(shown));
+        QVERIFY(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value() > 0);
     }
 };
 

@@ -112,6 +112,9 @@ const QMap<int, QString> &podpisi_strok()
     return m;
 }
 
+// What a press says while no method is chosen for the object shown.
+const QString net_metoda = QStringLiteral("Сначала выберите метод расчета: отчет составляется по выбранному методу.");
+
 } // namespace
 
 class tst_report : public QObject
@@ -408,7 +411,7 @@ private slots:
         QTest::addColumn<QString>("offered");     // placement where the method tile is offered
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("placement");   // placement of the report
-        QTest::addColumn<QList<int>>("rows");     // row numbers of the full list, in order
+        QTest::addColumn<QList<int>>("rows");     // row numbers of the full list, in order; none: no report
 
         const QList<int> nptp = {1, 2, 3, 4, 6, 7, 8, 9, 10, 14, 15};
         const QList<int> zptp = {1, 2, 3, 4, 6, 7, 8, 9, 10, 14};
@@ -428,12 +431,15 @@ private slots:
         QTest::newRow("zptp indoors") << "truboprovod" << in << "zptp" << in << zptp;
         QTest::newRow("zptp outdoors") << "truboprovod" << ul << "zptp" << ul << out(zptp);
         QTest::newRow("pkvvp indoors") << "truboprovod" << in << "pkvvp" << in << pkvvp;
-        QTest::newRow("pkvvp outdoors") << "truboprovod" << in << "pkvvp" << ul << pkvvp;
+        // A method that the placement shown does not offer is no complete choice: its tile is off again.
+        QTest::newRow("pkvvp outdoors") << "truboprovod" << in << "pkvvp" << ul << QList<int>();
+        QTest::newRow("pkvvp in a channel") << "truboprovod" << QStringLiteral("v_kanale") << "pkvvp"
+                                            << QStringLiteral("v_kanale") << pkvvp;
         QTest::newRow("ztnp indoors") << "truboprovod" << in << "ztnp" << in << ztnp;
         QTest::newRow("ztnp outdoors") << "truboprovod" << ul << "ztnp" << ul << out(ztnp);
         QTest::newRow("zsptv indoors") << "truboprovod" << in << "zsptv" << in << zsptv;
         QTest::newRow("zsptv outdoors") << "truboprovod" << ul << "zsptv" << ul << out(zsptv);
-        QTest::newRow("zvpdvtz indoors") << "truboprovod" << ul << "zvpdvtz" << in << zvpdvtz;
+        QTest::newRow("zvpdvtz indoors") << "truboprovod" << ul << "zvpdvtz" << in << QList<int>();
         QTest::newRow("zvpdvtz outdoors") << "truboprovod" << ul << "zvpdvtz" << ul << out(zvpdvtz);
         QTest::newRow("zvonve indoors") << "rezervuar" << in << "zvonve" << in << zvonve;
         QTest::newRow("zvonve outdoors") << "rezervuar" << ul << "zvonve" << ul << out(zvonve);
@@ -451,6 +457,11 @@ private slots:
         MainWindow w;
         QVERIFY(choose(w, object, offered, method, placement == offered ? QString() : placement));
         const QString path = press(w);
+        if (rows.isEmpty()) {
+            QVERIFY(path.isEmpty());
+            QCOMPARE(soobsheniya, QStringList{net_metoda});
+            return;
+        }
         QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
         QVERIFY(soobsheniya.isEmpty());
         QCOMPARE(A::title(w), zagolovok_otcheta(method));
@@ -587,21 +598,44 @@ private slots:
         QCOMPARE(debug_lines.count(QStringLiteral("true")), 2);
     }
 
-    void new_object_tile_keeps_the_method_and_placement_rows()
+    // Going back in the wizard keeps the method code but selects no method for the object shown: a press
+    // writes nothing and says what a press before any method says. A method tile clicked again reports the
+    // object shown.
+    void going_back_in_the_wizard_writes_no_report_data()
     {
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("back");        // the tile clicked after the method
+        QTest::addColumn<QString>("object");      // the object shown then
+        QTest::newRow("object tile") << "v_kanale" << "rw_tip_objecta_rezervuar" << "rezervuar";
+        QTest::newRow("placement tile") << "na_ulice" << "rw_razmeshenie_objecta_v_pomeshenii" << "truboprovod";
+    }
+    void going_back_in_the_wizard_writes_no_report()
+    {
+        QFETCH(QString, placement);
+        QFETCH(QString, back);
+        QFETCH(QString, object);
         MainWindow w;
-        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
-        click_tile(w, QStringLiteral("rw_tip_objecta_rezervuar"));
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), placement, QStringLiteral("nptp")));
+        QVERIFY(!press(w).isEmpty());
+        otkritie.clear();
+        click_tile(w, back);
+        QCOMPARE(A::tip_rascheta(w), QStringLiteral("nptp"));
+        QVERIFY(press(w).isEmpty());
+        QCOMPARE(soobsheniya, QStringList{net_metoda});
+        QVERIFY(otkritie.isEmpty());
+        QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));
+
+        if (object == QLatin1String("rezervuar"))
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_pomeshenii"));
+        click_tile(w, QStringLiteral("rw_tip_rascheta_nptp"));
         const QString path = press(w);
         QVERIFY(!path.isEmpty());
+        QCOMPARE(soobsheniya.size(), 1);
         const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
         const auto &t = b.blocks.at(b.table_index(0)).rows;
-        QCOMPARE(t.size(), 11);
         QCOMPARE(t.at(0).at(1).text(), QStringLiteral("В помещении"));
-        QCOMPARE(t.at(1).at(1).text(), QStringLiteral("Резервуар"));
-        QCOMPARE(t.at(2).at(1).text(), QStringLiteral("Выберите размещение объекта"));
-        QCOMPARE(t.at(5).at(0).text(), QStringLiteral("Резервуар"));
-        QCOMPARE(t.at(5).at(1).text(), QStringLiteral("высота:3 м, диаметр: 5 м"));
+        QCOMPARE(t.at(1).at(1).text(), tekst_tipa_obekta(object));
+        QCOMPARE(t.at(2).at(1).text(), QStringLiteral("Не применимо"));
     }
 
     // Outdoors the count includes the operating mode; a mode the user erased writes no row, so the
@@ -650,6 +684,7 @@ private slots:
         QVERIFY(press(w).isEmpty());
         QCOMPARE(soobsheniya.size(), 1);
         QVERIFY(soobsheniya.first().contains(QStringLiteral("метод")));
+        QCOMPARE(soobsheniya.first(), net_metoda);
         QCOMPARE(A::title(w), QString());
         QVERIFY(otkritie.isEmpty());
         QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));

@@ -1,5 +1,5 @@
 // How many recalculation passes the shell itself starts: one per wizard step, one per settlement picked
-// from the completer, two per refill of the pipe size list, and none for anything that changes no input.
+// from the completer or entered in the location field, two per refill of the pipe size list, and none for anything that changes no input.
 // Counted at nesting depth 0, so the passes that a method nests into its own writes do not blur the count.
 #include <QtTest>
 
@@ -16,6 +16,7 @@ struct MainWindowAccess
     static int outer_passes(const MainWindow &w) { return w.prohody_po_glubine.value(0); }
     static int depth(const MainWindow &w) { return w.glubina_prohoda; }
     static QCompleter *completer(const MainWindow &w) { return w.completer; }
+    static double climate_t51_14(const MainWindow &w) { return w.sp_131_13330_2012_klimatologiya_table51_14; }
 };
 using A = MainWindowAccess;
 using namespace window_test;
@@ -43,6 +44,9 @@ enum class action {
     disabled_tile,
     settlement_picked,
     settlement_typed_not_picked,
+    settlement_typed_and_entered,
+    no_settlement_entered,
+    settlement_typed_then_placement_tile,
     material_changed,
     same_material,
     material_edited_to_no_material,
@@ -77,6 +81,9 @@ private slots:
         QTest::newRow("disabled tile") << action::disabled_tile << 0;
         QTest::newRow("settlement picked from the completer") << action::settlement_picked << 1;
         QTest::newRow("settlement typed, not picked") << action::settlement_typed_not_picked << 0;
+        QTest::newRow("settlement typed and entered") << action::settlement_typed_and_entered << 1;
+        QTest::newRow("no settlement entered") << action::no_settlement_entered << 0;
+        QTest::newRow("settlement typed, then a placement tile") << action::settlement_typed_then_placement_tile << 1;
         QTest::newRow("another pipe material") << action::material_changed << 2;
         QTest::newRow("the material already shown") << action::same_material << 0;
         QTest::newRow("material text edited to no material") << action::material_edited_to_no_material << 0;
@@ -130,6 +137,25 @@ private slots:
         case action::settlement_typed_not_picked:
             location(w)->selectAll();
             type_text(location(w), QString::fromUtf8("Сочи - Краснодарский край"));
+            break;
+        case action::settlement_typed_and_entered:
+        case action::no_settlement_entered:
+            QTest::mouseClick(location(w), Qt::LeftButton);
+            location(w)->selectAll();
+            type_text(location(w), what == action::no_settlement_entered ? QStringLiteral("xyz")
+                                                                         : QString::fromUtf8("Сочи - Краснодарский край"));
+            QTest::keyClick(completer->popup()->isVisible() ? static_cast<QWidget *>(completer->popup())
+                                                            : static_cast<QWidget *>(location(w)),
+                            Qt::Key_Return);
+            QCOMPARE(location(w)->text(), what == action::no_settlement_entered
+                                              ? QString::fromUtf8("Москва - Московская область")
+                                              : QString::fromUtf8("Сочи - Краснодарский край"));
+            break;
+        case action::settlement_typed_then_placement_tile:
+            location(w)->selectAll();
+            type_text(location(w), QString::fromUtf8("Сочи - Краснодарский край"));
+            click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_kanale"));
+            QCOMPARE(A::climate_t51_14(w), 14.3);
             break;
         case action::material_changed:
             material->setCurrentIndex(material->findText(QString::fromUtf8("Медь (дюйм)")));

@@ -504,48 +504,76 @@ private slots:
         QCOMPARE(location(w)->text(), text);
     }
 
-    void typed_location_is_kept_without_lookup()
+    // Tiles take no focus, so typing in the location field is still going on when a tile is clicked; the click
+    // finishes it before the wizard remembers the field's text: a settlement's name (in any letter case) is
+    // loaded as a pick, any other text gives way to the name in use.
+    void typed_location_is_settled_by_a_tile_click_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("settlement");
+        QTest::addColumn<QVector<double>>("values");
+        const QString sochi = QStringLiteral("Сочи - Краснодарский край");
+        const QVector<double> sochi_values{-3.0, 6.6, 28.2, 14.3};
+        const QVector<double> moskva_values{-26.0, -2.2, 24.5, 5.6};
+        QTest::newRow("no settlement") << "Novoe selo" << moskva << moskva_values;
+        QTest::newRow("a settlement's name") << sochi << sochi << sochi_values;
+        QTest::newRow("a name in lower case") << sochi.toLower() << sochi << sochi_values;
+        QTest::newRow("a name's beginning") << "Сочи" << moskva << moskva_values;
+    }
+    void typed_location_is_settled_by_a_tile_click()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, settlement);
+        QFETCH(QVector<double>, values);
         MainWindow w;
-        const QVector<double> climate = MainWindowAccess::climate(w);
         click(w, object_group, "truboprovod");
         click(w, placement_group, "na_ulice");
         clear_field(location(w));
-        const QString typed = QStringLiteral("Novoe selo");
         type_text(location(w), typed);
         QCOMPARE(location(w)->text(), typed);
 
         click(w, placement_group, "v_pomeshenii");
         QCOMPARE(location(w)->text(), ne_primenimo);
-        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), typed);
+        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), settlement);
+        QCOMPARE(MainWindowAccess::climate(w), values);
         click(w, placement_group, "na_ulice");
-        QCOMPARE(location(w)->text(), typed);
+        QCOMPARE(location(w)->text(), settlement);
         QVERIFY(location(w)->isEnabled());
-        QCOMPARE(MainWindowAccess::climate(w), climate);
+        QCOMPARE(MainWindowAccess::climate(w), values);
 
         // Back to the object step and out again: the wizard's own text is not remembered.
         click(w, object_group, "vozduhovod_krugliy");
         QCOMPARE(location(w)->text(), vyberite);
         click(w, placement_group, "na_ulice");
-        QCOMPARE(location(w)->text(), typed);
+        QCOMPARE(location(w)->text(), settlement);
+
+        // A method tile settles it too.
+        clear_field(location(w));
+        type_text(location(w), QStringLiteral("Novoe"));
+        click(w, method_group, "zptp");
+        QCOMPARE(location(w)->text(), settlement);
+        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), settlement);
+        QCOMPARE(MainWindowAccess::climate(w), values);
     }
 
-    void emptied_location_stays_empty()
+    // An emptied field names no settlement: the next tile click puts the name in use back, and the remembered
+    // location never becomes empty.
+    void emptied_location_is_put_back()
     {
         MainWindow w;
         click(w, object_group, "truboprovod");
         click(w, placement_group, "v_kanale");
         clear_field(location(w));
         click(w, placement_group, "v_tonnele");
-        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), QString());
+        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), moskva);
         QCOMPARE(location(w)->text(), ne_primenimo);
         click(w, placement_group, "na_ulice");
-        QCOMPARE(location(w)->text(), QString());
-        // Typing now is not remembered either: nothing is remembered until a settlement is picked.
-        type_text(location(w), QStringLiteral("Novoe"));
-        click(w, placement_group, "v_kanale");
-        QCOMPARE(location(w)->text(), QString());
+        QCOMPARE(location(w)->text(), moskva);
+        clear_field(location(w));
+        click(w, method_group, "nptp");
+        QCOMPARE(location(w)->text(), moskva);
         QVERIFY(location(w)->isEnabled());
+        QCOMPARE(MainWindowAccess::mestopolojenie_obekta(w), moskva);
     }
 };
 
