@@ -1,4 +1,4 @@
-#include "report/opc_package.h"
+#include "document/opc_package.h"
 
 #include <KZip>
 #include <KArchiveDirectory>

@@ -1,6 +1,6 @@
-#include "report/report_cells.h"
+#include "document/report_cells.h"
 
-#include "report/word_automation.h"
+#include "document/word_automation.h"
 
 word_object *zapis_yacheyki(word_object *tablica, int stroka, int stolbec, const QVariant &znachenie)
 {

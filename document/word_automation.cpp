@@ -1,8 +1,8 @@
-#include "report/word_automation.h"
+#include "document/word_automation.h"
 
-#include "report/opc_package.h"
-#include "report/report_messages.h"
-#include "report/word_document.h"
+#include "document/opc_package.h"
+#include "app/window/report_messages.h"
+#include "document/word_document.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "report/word_document.h"
+#include "document/word_document.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>

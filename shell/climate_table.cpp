@@ -1,4 +1,4 @@
-#include "climate_table.h"
+#include "shell/climate_table.h"
 
 QStringList climate_row_names(const QVector<climate_row> &rows)
 {

@@ -1,4 +1,4 @@
-#include "pipe_sizes.h"
+#include "shell/pipe_sizes.h"
 
 #include <cmath>
 

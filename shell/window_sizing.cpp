@@ -1,4 +1,4 @@
-#include "window_sizing.h"
+#include "shell/window_sizing.h"
 
 double masshtab_ekrana(double logical_dpi)
 {

@@ -1,4 +1,4 @@
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 QString gruppa_tip_objecta() { return QStringLiteral("rg_tip_objecta"); }
 QString gruppa_razmeshenie_objecta() { return QStringLiteral("rg_razmeshenie_objecta"); }

@@ -1,4 +1,4 @@
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 // The sixteen selection tiles in their order of creation: object types, placements, methods.
 const QVector<tile_opisanie> &wizard_tiles()

@@ -4,7 +4,7 @@
 // window whose inputs they have set; and what the method tests share to set those inputs and to read a
 // method's result as the frame shows it.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "calc/methods_common.h"
 #include "calc/solver.h"
 #include "window_test_support.h"

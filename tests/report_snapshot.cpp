@@ -28,9 +28,9 @@
 
 #include <cstdio>
 
-#include "mainwindow.h"
-#include "report/report_messages.h"
-#include "report/word_automation.h"
+#include "app/window/mainwindow.h"
+#include "app/window/report_messages.h"
+#include "document/word_automation.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
 

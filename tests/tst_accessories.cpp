@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "report/accessories.h"
 #include "report/summary.h"
 #include "window_test_support.h"

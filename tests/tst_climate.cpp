@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "climate_table.h"
-#include "mainwindow.h"
+#include "shell/climate_table.h"
+#include "app/window/mainwindow.h"
 
 struct MainWindowAccess
 {

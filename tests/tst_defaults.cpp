@@ -3,9 +3,9 @@
 #include "calc/code_defaults.h"
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "window_test_support.h"
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "calc/method_inputs.h"
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"

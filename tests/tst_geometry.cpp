@@ -10,7 +10,7 @@
 
 #include "calc/conductivity.h"
 #include "calc/geometry.h"
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "window_test_support.h"
 
 struct MainWindowAccess

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/heat_flux_tables.h"
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "calc/methods_cooling.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "method_test_access.h"
 #include "window_test_support.h"
 

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "mainwindow.h"
-#include "pipe_sizes.h"
+#include "app/window/mainwindow.h"
+#include "shell/pipe_sizes.h"
 
 struct MainWindowAccess
 {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "mainwindow.h"
-#include "report/report_messages.h"
+#include "app/window/mainwindow.h"
+#include "app/window/report_messages.h"
 #include "report/report_tables.h"
-#include "report/word_automation.h"
+#include "document/word_automation.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "mainwindow.h"
-#include "window_sizing.h"
+#include "app/window/mainwindow.h"
+#include "shell/window_sizing.h"
 
 Q_DECLARE_METATYPE(okno_po_dpi)
 

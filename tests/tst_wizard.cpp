@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "mainwindow.h"
-#include "myradwidget.h"
+#include "app/window/mainwindow.h"
+#include "app/window/myradwidget.h"
 #include "window_test_support.h"
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 struct MainWindowAccess
 {

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "page_stack_guard.h"
+#include "app/window/page_stack_guard.h"
 
 // The resources live in the core library; referencing their initialiser keeps them linked in.
 static void register_resources()

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "climate_table.h"
+#include "shell/climate_table.h"
 #include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
 

@@ -1,7 +1,7 @@
 // One recalculation pass: every input change reaches calc_listener, directly inside the signal that
 // reported it. Writes into input widgets below start nested passes; Qt's emit-only-on-change ends them.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "calc/recalc_texts.h"

@@ -1,9 +1,9 @@
 // Object geometry and thermal conductivity of the insulation, as the methods use them.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/pipe_sizes.h"
+#include "shell/pipe_sizes.h"
 #include "calc/conductivity.h"
 #include "calc/geometry.h"
 

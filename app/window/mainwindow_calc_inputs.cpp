@@ -1,7 +1,7 @@
 // Method inputs read from the form: orientation, operating hours, wind speed and operating mode.
 // The wind and mode readers also switch their rows on outdoors and off elsewhere.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "calc/method_inputs.h"

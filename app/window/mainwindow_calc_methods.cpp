@@ -2,7 +2,7 @@
 // flux the user gives ("zptp"). Each reads all its inputs into locals before its first write into an
 // input widget: writing q_nptp starts a nested pass.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "calc/heat_flux_tables.h"

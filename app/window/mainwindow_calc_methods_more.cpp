@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "calc/methods_condensation.h"

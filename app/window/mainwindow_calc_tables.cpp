@@ -1,7 +1,7 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/pipe_sizes.h"
+#include "shell/pipe_sizes.h"
 #include "calc/heat_flux_tables.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 
 // Every input of the method pages, the object pages and the cover list starts one recalculation pass.
 #define PASS_SLOT(name) \

@@ -7,7 +7,7 @@
 // cover and has already read back, run the accessories and re-run the method, and writing the outer pass's
 // older choice over it would show layers that do not cover the thickness on screen.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
-#include "catalog/mainwindow_layers_common.h"
+#include "app/window/mainwindow_layers_common.h"
 
 void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l)
 {

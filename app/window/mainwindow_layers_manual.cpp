@@ -3,7 +3,7 @@
 // boxes after it; the nested pass then does all the rest of the outer pass's work with the same or newer
 // inputs, so the outer pass stops there.
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -11,7 +11,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
-#include "catalog/mainwindow_layers_common.h"
+#include "app/window/mainwindow_layers_common.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 #include <QLabel>
 #include <QRadioButton>

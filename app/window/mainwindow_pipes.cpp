@@ -1,7 +1,7 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "pipe_sizes.h"
+#include "shell/pipe_sizes.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -1,10 +1,10 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "report/report_cells.h"
-#include "report/report_messages.h"
+#include "document/report_cells.h"
+#include "app/window/report_messages.h"
 #include "report/report_tables.h"
-#include "report/word_automation.h"
+#include "document/word_automation.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "window_sizing.h"
+#include "shell/window_sizing.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "myradwidget.h"
-#include "wizard_rules.h"
+#include "app/window/myradwidget.h"
+#include "shell/wizard_rules.h"
 
 #include <QDebug>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "myradwidget.h"
+#include "app/window/myradwidget.h"
 
 #include <QEvent>
 #include <QFrame>

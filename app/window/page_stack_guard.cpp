@@ -1,4 +1,4 @@
-#include "page_stack_guard.h"
+#include "app/window/page_stack_guard.h"
 
 #include <QKeyEvent>
 

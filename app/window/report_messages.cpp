@@ -1,4 +1,4 @@
-#include "report/report_messages.h"
+#include "app/window/report_messages.h"
 
 #include <QDebug>
 #include <QGuiApplication>
