@@ -1,12 +1,10 @@
 #include "document/word_automation.h"
 
 #include "document/opc_package.h"
-#include "app/window/report_messages.h"
 #include "document/word_document.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +54,7 @@ struct session
     QStringList written;
     QStringList not_opened;
     QString error;
+    std::function<bool(const QUrl &)> open;
 };
 
 // Leading arguments that were given: an invalid QVariant ends the list.
@@ -443,13 +442,11 @@ void word_object::setVisible(bool visible)
         }
         d->s->written.append(path);
         const QUrl url = QUrl::fromLocalFile(path);
-        bool opened = true;
+        bool opened = false;
         if (otkrivatel())
             opened = otkrivatel()(url);
-        else if (bez_ekrana())   // no desktop application without a real screen
-            qDebug().noquote() << QStringLiteral("word_object: not opened without a screen: ") + path;
-        else
-            opened = QDesktopServices::openUrl(url);
+        else if (d->s->open)
+            opened = d->s->open(url);
         if (!opened)
             d->s->not_opened.append(path);
     }
@@ -468,6 +465,12 @@ QStringList word_object::neotkritie_faili() const
 QString word_object::oshibka_zapisi() const
 {
     return d->s ? d->s->error : QString();
+}
+
+void word_object::otkrivat_cherez(std::function<bool(const QUrl &)> f)
+{
+    if (d->s)
+        d->s->open = std::move(f);
 }
 
 void word_object::ustanovit_papku_dokumentov(const QString &path)

@@ -38,6 +38,7 @@ void MainWindow::on_pushButton_released()
     std::unique_ptr<word_object> word(new word_object(QStringLiteral("Word.Application")));
     if (word->isNull())
         return otkaz(QStringLiteral("не удалось запустить текстовый процессор."));
+    word->otkrivat_cherez(otkrit_dokument);
     word_object *documents = word->querySubObject("Documents()");
     if (!documents)
         return otkaz(QStringLiteral("текстовый процессор не дал списка документов."));

@@ -1,8 +1,10 @@
 #include "app/window/report_messages.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -18,6 +20,15 @@ bool bez_ekrana()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+bool otkrit_dokument(const QUrl &url)
+{
+    if (bez_ekrana()) {   // no desktop application without a real screen
+        qDebug().noquote() << QStringLiteral("word_object: not opened without a screen: ") + url.toLocalFile();
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text)
