@@ -10,7 +10,7 @@
 // mean of the heating period, column 3 mean maximum of the warmest month, column 4 mean annual.
 using climate_row = QVector<QString>;
 
-// The 441 settlements of the climate table, in table order (app/climate_data.cpp).
+// The 441 settlements of the climate table, in table order (shell/climate_data.cpp).
 QVector<climate_row> climate_table_rows();
 
 // The names (column 0) of the rows, in table order.
