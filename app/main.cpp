@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,4 @@
-#include "code_defaults.h"
+#include "calc/code_defaults.h"
 
 // Source: SP 61.13330.2012, design ambient temperatures by placement and method (outdoors: SP 131.13330
 // climate values of the settlement; indoors 20 °C; tunnels 40 °C).

@@ -1,5 +1,5 @@
-#include "conductivity.h"
-#include "conductivity_data.h"
+#include "calc/conductivity.h"
+#include "calc/conductivity_data.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "conductivity_data.h"
+#include "calc/conductivity_data.h"
 
 // Base conductivity of the Corvana product lines at 0 °C, W/(m*°C), from the manufacturer's catalog data.
 const teploprovodnost_linii teploprovodnost_liniy[] = {

@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "calc/geometry.h"
 
 double ekvivalentniy_diametr_m(double h_mm, double b_mm)
 {

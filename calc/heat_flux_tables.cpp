@@ -1,4 +1,4 @@
-#include "heat_flux_tables.h"
+#include "calc/heat_flux_tables.h"
 
 namespace {
 

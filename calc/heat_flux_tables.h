@@ -1,7 +1,7 @@
 #ifndef HEAT_FLUX_TABLES_H
 #define HEAT_FLUX_TABLES_H
 
-#include "heat_flux_data.h"
+#include "calc/heat_flux_data.h"
 
 #include <QString>
 

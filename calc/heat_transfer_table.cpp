@@ -1,4 +1,4 @@
-#include "heat_transfer_table.h"
+#include "calc/heat_transfer_table.h"
 
 #include <cstring>
 

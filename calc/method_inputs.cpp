@@ -1,4 +1,4 @@
-#include "method_inputs.h"
+#include "calc/method_inputs.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "methods_condensation.h"
+#include "calc/methods_condensation.h"
 
-#include "solver.h"
+#include "calc/solver.h"
 
 #include <cmath>
 

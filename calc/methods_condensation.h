@@ -5,7 +5,7 @@
 // point ("pkvvpo"). Temperatures °C, d m (the channel's diameter, on which the insulation lies too),
 // velocity m/s, lambda_iz W/(m·°C), alpha_n W/(m²·°C).
 
-#include "methods_common.h"
+#include "calc/methods_common.h"
 
 // Kinematic viscosity of dry air at t_v, m²/s (cubic fit).
 double pkvvpo_nu_vozduha(double t_v);

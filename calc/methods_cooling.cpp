@@ -1,6 +1,6 @@
-#include "methods_cooling.h"
+#include "calc/methods_cooling.h"
 
-#include "solver.h"
+#include "calc/solver.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // pipeline or duct with a mass flow, "zvonve" in a tank over a storage time. Temperatures °C, lengths m,
 // lambda_iz W/(m·°C), alpha_n W/(m²·°C), mass flow kg/h, heat capacities kJ/(kg·°C), times h.
 
-#include "methods_common.h"
+#include "calc/methods_common.h"
 
 // Where the end temperature lies, seen from the start temperature and the ambient one.
 enum class storona_konca

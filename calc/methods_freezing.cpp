@@ -1,6 +1,6 @@
-#include "methods_freezing.h"
+#include "calc/methods_freezing.h"
 
-#include "solver.h"
+#include "calc/solver.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // the flow stops ("zvpdvtz"). Per metre of pipeline; temperatures °C, lengths m, lambda_iz W/(m·°C),
 // alpha_n W/(m²·°C), heat capacity kJ/(kg·°C), stop time h.
 
-#include "methods_common.h"
+#include "calc/methods_common.h"
 
 constexpr double zvpdvtz_t_v_z = 0;        // freezing temperature of the liquid, °C
 constexpr double zvpdvtz_stenka = 0.006;   // outer minus inner diameter of the pipe, m

@@ -1,5 +1,5 @@
-#include "methods_heat_flux.h"
-#include "solver.h"
+#include "calc/methods_heat_flux.h"
+#include "calc/solver.h"
 
 forma_q forma_nptp(bool iz_trubnogo_massiva, bool iz_ploskogo_massiva, double d, bool pramougolniy_vozduhovod)
 {

@@ -2,7 +2,7 @@
 #define CALC_METHODS_HEAT_FLUX_H
 
 // Thickness by a heat-flux density: the normative one of the code's tables ("nptp") or one the user gives
-// ("zptp"). Plain functions; the members in calc/mainwindow_calc_methods.cpp read the form and call them.
+// ("zptp"). Plain functions; the members in app/window/mainwindow_calc_methods.cpp read the form and call them.
 
 // Which formula the heat flux enters: none (no thickness computed), the flat surface (q in W/m2) or the
 // cylinder (q in W per metre of length, solved by the root search).

@@ -1,6 +1,6 @@
-#include "methods_surface.h"
+#include "calc/methods_surface.h"
 
-#include "solver.h"
+#include "calc/solver.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // point of the ambient air, "ztnp" brings it to a given temperature. Flat formula from a diameter of 2 m,
 // root search in the ratio form below. Temperatures °C, lengths m, lambda_iz W/(m·°C), alpha_n W/(m²·°C).
 
-#include "methods_common.h"
+#include "calc/methods_common.h"
 
 // Diameter from which both methods take the flat formula, m.
 constexpr double d_ploskoy_poverhnosti = 2.0;

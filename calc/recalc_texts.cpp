@@ -1,4 +1,4 @@
-#include "recalc_texts.h"
+#include "calc/recalc_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver.h"
+#include "calc/solver.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,10 @@
 #pragma once
 
 // The window's method members and the codes they read, for the tests that run one method directly on a
-// window whose inputs they have set; and what the method tests share to set those inputs and to read a
-// method's result as the frame shows it.
+// window whose inputs they have set; and what the method tests share to set those inputs.
 
-#include "mainwindow.h"
-#include "calc/methods_common.h"
-#include "calc/solver.h"
+#include "app/window/mainwindow.h"
+#include "method_test_results.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -38,20 +36,6 @@ struct MainWindowAccess
 };
 
 namespace method_test {
-
-// What the frame shows and hands over for a method's unrounded result.
-inline itog_tolshiny itog(const tolshina_rascheta &t)
-{
-    return itog_metoda(t.result, t.dannye_verny, t.predel);
-}
-
-inline QString tekst(const tolshina_rascheta &t)
-{
-    return itog(t).tekst;
-}
-
-inline const QString bolee_300 = QString::fromUtf8(tekst_bolee_300);
-inline const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
 
 // "СП" boxes of the method's page off: the user's ambient temperature and coefficient count.
 inline void bez_sp(MainWindow &w, const QString &metod)

@@ -1,34 +1,7 @@
 #include <QtTest>
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTextEdit>
-
-#include "mainwindow.h"
 #include "report/accessories.h"
 #include "report/summary.h"
-#include "window_test_support.h"
-
-struct MainWindowAccess
-{
-    static const ins_structure &layer(MainWindow &w, int k)
-    {
-        return k == 0 ? w.ins_vnutrenniy_sloy_global : k == 1 ? w.ins_sredniy_sloy_global : w.ins_narujniy_sloy_global;
-    }
-    static QString tip_objecta(MainWindow &w) { return w.tip_objecta; }
-    static QString pokritie(MainWindow &w) { return w.pokritie; }
-    static double l_truboprovoda(MainWindow &w) { return w.l_truboprovoda; }
-    static double h_vp(MainWindow &w) { return w.h_vozduhovod_pramougolniy; }
-    static double b_vp(MainWindow &w) { return w.b_vozduhovod_pramougolniy; }
-    static double l_vp(MainWindow &w) { return w.l_vozduhovod_pramougolniy; }
-    static double d_rez(MainWindow &w) { return w.d_rezervuar; }
-    static double h_rez(MainWindow &w) { return w.h_rezervuar; }
-};
-using A = MainWindowAccess;
-using namespace window_test;
 
 // Accessory quantities as plain arithmetic: the worked examples of glue, tape, clips, paint and cladding.
 
@@ -75,35 +48,6 @@ aksessuary_vhod rezervuar_5x3()
     v.h_rezervuar = 3;
     v.sloi[0] = sloy("Corvana L1", "listi", 0.03, 5);
     return v;
-}
-
-// What the accessory calculation must have seen: the window's fields, boxes and layer records.
-aksessuary_vhod vhod_okna(MainWindow &w)
-{
-    aksessuary_vhod v;
-    v.tip_objecta = A::tip_objecta(w);
-    v.l_truboprovoda = A::l_truboprovoda(w);
-    v.h_vozduhovod_pramougolniy = A::h_vp(w);
-    v.b_vozduhovod_pramougolniy = A::b_vp(w);
-    v.l_vozduhovod_pramougolniy = A::l_vp(w);
-    v.d_rezervuar = A::d_rez(w);
-    v.h_rezervuar = A::h_rez(w);
-    v.nastroyki.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
-    v.nastroyki.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
-    v.nastroyki.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();
-    v.nastroyki.kley_prod = widget<QAbstractButton>(w, "chb_kley_prod")->isChecked();
-    v.nastroyki.kley_poper = widget<QAbstractButton>(w, "chb_kley_poper")->isChecked();
-    v.nastroyki.lenta_prod = widget<QAbstractButton>(w, "chb_lenta_prod")->isChecked();
-    v.nastroyki.lenta_poper = widget<QAbstractButton>(w, "chb_lenta_poper")->isChecked();
-    v.nastroyki.klipsi_ispolzovat = widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->isChecked();
-    for (int k = 0; k < 3; ++k)
-        v.sloi[k] = A::layer(w, k);
-    return v;
-}
-
-QString tekst(MainWindow &w, const char *name)
-{
-    return widget<QLineEdit>(w, name)->text();
 }
 
 } // namespace
@@ -279,73 +223,7 @@ private slots:
         QTEST(okruglenie_vverh(x), "celoe");
         QTEST(okruglenie_vverh_do_desyatyh(x), "desyatie");
     }
-
-    // Through the window: after each recalculation the four fields and the summary hold the quantities of
-    // the layers the window chose, and each accessory input starts a recalculation.
-    void window_fields_follow_layers_and_inputs_data()
-    {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("placement");
-        QTest::addColumn<QString>("method");
-        QTest::newRow("pipe indoors") << "truboprovod" << "v_pomeshenii" << "nptp";
-        QTest::newRow("pipe outdoors") << "truboprovod" << "na_ulice" << "zptp";
-        QTest::newRow("rectangular duct") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp";
-        QTest::newRow("round duct") << "vozduhovod_krugliy" << "v_pomeshenii" << "pkvvp";
-        QTest::newRow("tank") << "rezervuar" << "v_pomeshenii" << "zvonve";
-    }
-
-    void window_fields_follow_layers_and_inputs()
-    {
-        QFETCH(QString, object);
-        QFETCH(QString, placement);
-        QFETCH(QString, method);
-        MainWindow w;
-        choose(w, object, placement, method);
-
-        aksessuary_itog r;
-        auto check = [&](const char *step) {
-            r = raschet_aksessuarov_itog(vhod_okna(w));
-            QVERIFY2(!A::layer(w, 0).ins_name.isEmpty(), step);
-            QCOMPARE(tekst(w, "rashod_kley"), QString::number(r.kley) + QStringLiteral(" л"));
-            QCOMPARE(tekst(w, "rashod_lenta"), QString::number(r.lenta) + QStringLiteral(" м"));
-            QCOMPARE(tekst(w, "rashod_klipsi"), QString::number(r.klipsi) + QStringLiteral(" шт."));
-            QString pokritie;
-            if (tekst_rashoda_pokritija(A::pokritie(w), r, &pokritie))
-                QCOMPARE(tekst(w, "rashod_pokritija"), pokritie);
-            for (int k = 0; k < 3; ++k)
-                QCOMPARE(A::layer(w, k).ins_tiporazmer_v_mm, tiporazmer_v_mm(A::layer(w, k)));
-            const QString pane = widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText();
-            QVERIFY2(pane.contains(QStringLiteral("Клипсы: ") + QString::number(r.klipsi) + QStringLiteral(" шт.")), step);
-            QVERIFY2(pane.contains(QStringLiteral("Внутренний слой: ") + A::layer(w, 0).ins_name), step);
-        };
-        check("after the method tile");
-        QVERIFY(!QTest::currentTestFailed());
-        const aksessuary_itog pered = r;
-        QVERIFY(pered.klipsi > 0);
-
-        widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->click();
-        check("clips off");
-        QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(tekst(w, "rashod_klipsi"), QStringLiteral("0 шт."));
-
-        widget<QAbstractButton>(w, "chb_kley_ploshad")->click();
-        check("glue by area");
-        QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(r.kley > pered.kley);
-
-        widget<QAbstractButton>(w, "chb_lenta_poper")->click();
-        check("transverse tape off");
-        QVERIFY(!QTest::currentTestFailed());
-        widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setValue(1.5);
-        check("accessory factor 1.5");
-        QVERIFY(!QTest::currentTestFailed());
-        widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->setValue(1.25);
-        check("cladding factor 1.25");
-        QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText().contains(
-            QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25")));
-    }
 };
 
-QTEST_MAIN(tst_accessories)
+QTEST_GUILESS_MAIN(tst_accessories)
 #include "tst_accessories.moc"

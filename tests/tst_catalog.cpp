@@ -447,5 +447,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_catalog)
+QTEST_GUILESS_MAIN(tst_catalog)
 #include "tst_catalog.moc"

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "calc/method_inputs.h"
 #include "calc/recalc_texts.h"
 #include "calc/solver.h"
@@ -116,8 +116,6 @@ private slots:
     void mode_temperature_outdoors_data();
     void mode_temperature_outdoors();
     void orientation_and_hours_readers();
-    void reader_codes_data();
-    void reader_codes();
 };
 
 void tst_engine_pass::pass_without_method()
@@ -702,46 +700,6 @@ void tst_engine_pass::orientation_and_hours_readers()
     // a tank forces the vertical orientation on the method pages
     choose_checked(w, QStringLiteral("rezervuar"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
     QCOMPARE(A::raspolojenie_nptp(w), QStringLiteral("raspolojenie_truboprovoda_vertikalnoe"));
-}
-
-void tst_engine_pass::reader_codes_data()
-{
-    // check states of the radios of one row, in the order the readers test them
-    QTest::addColumn<bool>("r1");
-    QTest::addColumn<bool>("r2");
-    QTest::addColumn<bool>("r3");
-    QTest::addColumn<bool>("r4");
-    QTest::addColumn<QString>("veter");
-    QTest::addColumn<QString>("raspolojenie");  // from r1, r2
-    QTest::addColumn<QString>("chasy");         // from r1, r2
-    const QString bolee = QStringLiteral("chislo_chasov_raboti_bolee_5000");
-    const QString menee = QStringLiteral("chislo_chasov_raboti_menee_5000");
-    QTest::newRow("no data, horizontal") << true << false << false << false << net_svedeniy
-                                         << "raspolojenie_truboprovoda_gorizontalnoe" << bolee;
-    QTest::newRow("5, vertical") << false << true << false << false << "5" << "raspolojenie_truboprovoda_vertikalnoe"
-                                 << menee;
-    QTest::newRow("10") << false << false << true << false << "10" << "" << "";
-    QTest::newRow("15") << false << false << false << true << "15" << "" << "";
-    QTest::newRow("none checked") << false << false << false << false << "" << "" << "";
-    QTest::newRow("several checked: the last one counts") << true << true << false << true << "15"
-                                                          << "raspolojenie_truboprovoda_vertikalnoe" << menee;
-}
-
-void tst_engine_pass::reader_codes()
-{
-    QFETCH(bool, r1);
-    QFETCH(bool, r2);
-    QFETCH(bool, r3);
-    QFETCH(bool, r4);
-    QFETCH(QString, veter);
-    QFETCH(QString, raspolojenie);
-    QFETCH(QString, chasy);
-    QCOMPARE(kod_sk_vetra(r1, r2, r3, r4), veter);
-    QCOMPARE(kod_raspolojenija(r1, r2), raspolojenie);
-    QCOMPARE(kod_chisla_chasov(r1, r2), chasy);
-    QCOMPARE(kod_sk_vetra_neprimenimo(), neprimenimo);
-    QVERIFY(podpis_metoda(QString()).isEmpty());
-    QVERIFY(podpis_metoda(QStringLiteral("NPTP")).isEmpty());
 }
 
 QTEST_MAIN(tst_engine_pass)

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "window_test_support.h"
 
 struct MainWindowAccess

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <functional>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "method_test_access.h"
 #include "window_test_support.h"
 

@@ -2,16 +2,7 @@
 
 #include "calc/methods_condensation.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
-#include "method_test_access.h"
-#include "window_test_support.h"
-
-#include <QCheckBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QComboBox>
-#include <QSpinBox>
+#include "method_test_results.h"
 
 #include <cmath>
 
@@ -19,7 +10,6 @@
 // hold alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C).
 
 using namespace method_test;
-using namespace window_test;
 
 namespace {
 const double pi = 3.14159265358979323846;
@@ -142,59 +132,7 @@ private slots:
         QVERIFY2(soprotivlenie(b, d, 0.0368, 26) >= R_req * (1 - 1e-6), qPrintable(QString::number(b)));
         QVERIFY2(soprotivlenie(b - 0.0002, d, 0.0368, 26) < R_req, qPrintable(QString::number(b)));
     }
-
-    // Round duct 600 mm indoors: t_m = (90 + 40)/2 = 65, lambda 0.0373 (0.032·1.1625 rounded up).
-    // R_req 0.38004 as above; ln(D/0.6)/(2π·0.0373) + 1/(26·π·D) reaches it at b ≈ 26.53 mm → 26.6.
-    void pkvvpo_window()
-    {
-        MainWindow w;
-        bez_sp(w, "pkvvpo");
-        vvesti(w, {{"t_v_pkvvpo", 90}, {"t_n_pkvvpo", 20}, {"alpha_n_pkvvpo", 26}, {"fi_pkvvpo", 75},
-                   {"w_potoka_pkvvpo", 5}, {"d_vozduhovod_krugliy", 600}});
-        MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "pkvvpo");
-        MainWindowAccess::pkvvpo(w);
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
-        QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 11.9);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("26.6"));
-        QCOMPARE(MainWindowAccess::t_v_global(w), 90.0);
-
-        // Gas below the range of the air-property fits: invalid data, and the coefficient shows 0, not nan.
-        widget<QDoubleSpinBox>(w, "t_v_pkvvpo")->setValue(-160);
-        widget<QDoubleSpinBox>(w, "t_n_pkvvpo")->setValue(-170);
-        MainWindowAccess::pkvvpo(w);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
-        QCOMPARE(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value(), 0.0);
-    }
-
-    // A pipe size typed in millimetres: below 300 m the search still sizes it, from 300 m on the thickness is 0
-    // while the field goes on showing the gas-side coefficient.
-    void huge_pipe_typed_data()
-    {
-        QTest::addColumn<QString>("razmer");
-        QTest::addColumn<bool>("nol");
-        QTest::newRow("299 m") << "299000" << false;
-        QTest::newRow("300 m") << "300000" << true;
-        QTest::newRow("1000 m") << "1000000" << true;
-    }
-    void huge_pipe_typed()
-    {
-        QFETCH(QString, razmer);
-        QFETCH(bool, nol);
-        MainWindow w;
-        w.show();
-        choose(w, "truboprovod", "na_ulice", "pkvvpo");
-        QLineEdit *size = widget<QComboBox>(w, "cmbx_d_n_st")->lineEdit();
-        size->selectAll();
-        QTest::keyClick(size, Qt::Key_Delete);
-        QTest::keyClicks(size, razmer);
-        const QString shown = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
-        if (nol)
-            QCOMPARE(shown, QString("0"));
-        else
-            QVERIFY2(shown.toDouble() > 0, qPrintable(shown));
-        QVERIFY(widget<QDoubleSpinBox>(w, "alpha_vnutr_pkvvpo")->value() > 0);
-    }
 };
 
-QTEST_MAIN(tst_methods_condensation)
+QTEST_GUILESS_MAIN(tst_methods_condensation)
 #include "tst_methods_condensation.moc"

@@ -2,20 +2,12 @@
 
 #include "calc/methods_cooling.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
-#include "method_test_access.h"
-#include "window_test_support.h"
-
-#include <QCheckBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QSpinBox>
+#include "method_test_results.h"
 
 // Thickness by an allowed temperature change: "zsptv" along a pipeline or duct, "zvonve" in a tank.
 // Pure cases hold alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C).
 
 using namespace method_test;
-using namespace window_test;
 
 Q_DECLARE_METATYPE(storona_konca)
 
@@ -165,50 +157,7 @@ private slots:
         QVERIFY(qAbs(r.v_m - 0.862995) < 1e-6);
         QVERIFY(qAbs(r.v_w - 52.5911) < 1e-4);
     }
-
-    // A round duct indoors uses its own length, not the pipe page's: 600 mm, 100 m, while the pipe page
-    // says 1000 m. t_m = (80 + 40)/2 = 60 °C: lambda 0.032·1.15 = 0.0368.
-    // R_L = 1.97991 (as the pure case); 2π·0.0368·(1.97991 − 1/(π·x·0.6·26)) = ln x at x ≈ 1.5757:
-    // 0.3·0.5757 = 0.17271 m → 172.8. With 1000 m the result would be over the limit.
-    void zsptv_window_duct_length()
-    {
-        MainWindow w;
-        bez_sp(w, "zsptv");
-        vvesti(w, {{"t_v_vnachale_zsptv", 80}, {"t_v_vkonce_zsptv", 75}, {"t_n_zsptv", 20}, {"alpha_n_zsptv", 26},
-                   {"g_zsptv", 500}, {"cp_zsptv", 4.182}, {"d_vozduhovod_krugliy", 600},
-                   {"l_vozduhovod_krugliy", 100}, {"l_truboprovoda", 1000}});
-        MainWindowAccess::kody(w, "vozduhovod_krugliy", "v_pomeshenii", "zsptv");
-        MainWindowAccess::zsptv(w);
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0368"));
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("172.8"));
-        QCOMPARE(MainWindowAccess::t_v_global(w), 80.0);
-
-        // The rectangular duct 600 × 400 mm (equivalent diameter 0.48 m) likewise: 138.
-        widget<QDoubleSpinBox>(w, "l_vozduhovod_pramougolniy")->setValue(100);
-        MainWindowAccess::kody(w, "vozduhovod_pramougolniy", "v_pomeshenii", "zsptv");
-        MainWindowAccess::zsptv(w);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("138"));
-    }
-
-    // A tank 5 m × 3 m indoors, 80 → 75 °C in 20 °C air: lambda at t_m = 60 is 0.0368, result 9.6 as above.
-    void zvonve_window()
-    {
-        MainWindow w;
-        bez_sp(w, "zvonve");
-        vvesti(w, {{"t_v_nachalnaya_zvonve", 80}, {"t_v_konechnaya_zvonve", 75}, {"t_n_zvonve", 20},
-                   {"alpha_n_zvonve", 26}, {"z_e_zvonve", 90}, {"z_zvonve", 24}, {"cp_zvonve", 4.182},
-                   {"d_rezervuar", 5}, {"h_rezervuar", 3}});
-        MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "zvonve");
-        MainWindowAccess::zvonve(w);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("9.6"));
-        QCOMPARE(MainWindowAccess::t_v_global(w), 80.0);
-
-        // A final temperature above the initial one cannot be kept.
-        widget<QDoubleSpinBox>(w, "t_v_konechnaya_zvonve")->setValue(85);
-        MainWindowAccess::zvonve(w);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), bolee_300);
-    }
 };
 
-QTEST_MAIN(tst_methods_cooling)
+QTEST_GUILESS_MAIN(tst_methods_cooling)
 #include "tst_methods_cooling.moc"

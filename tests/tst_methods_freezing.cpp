@@ -2,21 +2,12 @@
 
 #include "calc/methods_freezing.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
-#include "method_test_access.h"
-#include "window_test_support.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QSpinBox>
+#include "method_test_results.h"
 
 // Thickness that keeps a standing liquid from freezing beyond its ice share ("zvpdvtz"). Pure cases hold
 // alpha_n = 26 W/(m²·°C) and lambda_iz = 0.0368 W/(m·°C); liquid 5 °C, air −25 °C, cp 4.182 unless stated.
 
 using namespace method_test;
-using namespace window_test;
 
 class tst_methods_freezing : public QObject
 {
@@ -89,28 +80,7 @@ private slots:
         QVERIFY(qAbs(r.I - 18.0714) < 1e-4);
         QCOMPARE(itog_metoda(r.tolshina.result).b_i, 0.0232);
     }
-
-    // An 89 mm pipe outdoors in summer mode: t_m = (5 + 40)/2 = 22.5, lambda 0.032·1.05625 = 0.0338.
-    // r_tot 1.9017 as above; ln x = 2π·0.0338·(1.9017 − 1/(π·x·0.089·26)) at x ≈ 1.4681 → 0.0208 m → 20.9.
-    void zvpdvtz_window()
-    {
-        MainWindow w;
-        bez_sp(w, "zvpdvtz");
-        vvesti(w, {{"t_v_zvpdvtz", 5}, {"t_n_zvpdvtz", -25}, {"alpha_n_zvpdvtz", 26}, {"kolvo_lda_zvpdvtz", 25},
-                   {"z_zvpdvtz", 12}, {"cp_zvpdvtz", 4.182}});
-        widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(QStringLiteral("89"));
-        MainWindowAccess::kody(w, "truboprovod", "na_ulice", "zvpdvtz");
-        MainWindowAccess::zvpdvtz(w);
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QString("20.9"));
-        QCOMPARE(MainWindowAccess::t_v_global(w), 5.0);
-
-        // A liquid at 0 °C: the invalid-input text, not a thickness.
-        widget<QDoubleSpinBox>(w, "t_v_zvpdvtz")->setValue(0);
-        MainWindowAccess::zvpdvtz(w);
-        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), neverno);
-    }
 };
 
-QTEST_MAIN(tst_methods_freezing)
+QTEST_GUILESS_MAIN(tst_methods_freezing)
 #include "tst_methods_freezing.moc"

@@ -2,15 +2,7 @@
 
 #include "calc/methods_surface.h"
 #include "calc/solver.h"
-#include "mainwindow.h"
-#include "method_test_access.h"
-#include "window_test_support.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QSpinBox>
+#include "method_test_results.h"
 
 #include <cmath>
 
@@ -18,14 +10,6 @@
 // surface temperature). Pure cases hold lambda_iz = 0.04 W/(m·°C) and alpha_n = 10 W/(m²·°C).
 
 using namespace method_test;
-using namespace window_test;
-
-namespace {
-QString rezultat(MainWindow &w)
-{
-    return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
-}
-}
 
 class tst_methods_surface : public QObject
 {
@@ -120,67 +104,7 @@ private slots:
         QFETCH(QString, pokaz);
         QCOMPARE(tekst(ztnp_tolshina(t_v, t_n, t_p, d, 10, 0.04)), pokaz);
     }
-
-    // Through the window: a tank of 2 m indoors (flat formula), "СП" boxes off, line "Corvana R1".
-    // t_m = (90 + 40)/2 = 65 °C: lambda = 0.032·1.1625 = 0.0372 (the double lies above it) → 0.0373.
-    void ztnp_window_data()
-    {
-        QTest::addColumn<double>("t_p");
-        QTest::addColumn<QString>("pokaz");
-        // K = (90 − 30)/(30 − 20) = 6: 0.0373/26·6 = 0.0086077 m → 0.0087 → 8.7.
-        QTest::newRow("30 °C") << 30.0 << "8.7";
-        QTest::newRow("at ambient") << 20.0 << bolee_300;
-        QTest::newRow("below ambient") << 10.0 << bolee_300;
-        QTest::newRow("above the substance") << 95.0 << "0";
-    }
-    void ztnp_window()
-    {
-        QFETCH(double, t_p);
-        QFETCH(QString, pokaz);
-        MainWindow w;
-        bez_sp(w, "ztnp");
-        widget<QCheckBox>(w, "chb_sp_t_p_ztnp")->setChecked(false);
-        vvesti(w, {{"d_rezervuar", 2}, {"t_v_ztnp", 90}, {"t_n_ztnp", 20}, {"alpha_n_ztnp", 26}, {"t_p_ztnp", t_p}});
-        MainWindowAccess::kody(w, "rezervuar", "v_pomeshenii", "ztnp");
-        MainWindowAccess::ztnp(w);
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0373"));
-        QCOMPARE(rezultat(w), pokaz);
-        QCOMPARE(MainWindowAccess::t_v_global(w), 90.0);
-    }
-
-    // A 57 mm steel pipe indoors: pkvvp at 5 °C in 20 °C air of 75 %, alpha 10, line R1.
-    // t_m = (5 + 40)/2 = 22.5: lambda 0.0338. K = 2.28129; S = 2·0.0338/(10·0.057)·K = 0.27055,
-    // x·ln x = S at x ≈ 1.2431 → 0.057/2·0.2431 = 0.0069297 m → 0.007 after rounding up → 7.
-    void pkvvp_window()
-    {
-        MainWindow w;
-        bez_sp(w, "pkvvp");
-        vvesti(w, {{"t_v_pkvvp", 5}, {"t_n_pkvvp", 20}, {"alpha_n_pkvvp", 10}, {"fi_pkvvp", 75}});
-        QComboBox *razmer = widget<QComboBox>(w, "cmbx_d_n_st");
-        razmer->setEditText(QStringLiteral("57"));
-        // Codes last: the widget writes above run passes, which must not run the method yet.
-        MainWindowAccess::kody(w, "truboprovod", "v_pomeshenii", "pkvvp");
-
-        debug_lines.clear();
-        QtMessageHandler prejniy = qInstallMessageHandler(collect_all_messages);
-        MainWindowAccess::pkvvp(w);
-        qInstallMessageHandler(prejniy);
-
-        QCOMPARE(widget<QLabel>(w, "lambda_ins_outside_1")->text(), QString("0.0338"));
-        const tolshina_rascheta t = pkvvp_tolshina(5, 20, 0.75, 0.057, 10, 0.0338);
-        QCOMPARE(rezultat(w), tekst(t));
-        QCOMPARE(rezultat(w), QString("7"));
-
-        // The seven diagnostic lines, in order, humidity as a fraction.
-        QStringList sem;
-        for (const QString &s : debug_lines)
-            for (const char *metka : {"t_v: ", "t_n: ", "d_n_st: ", "fi: ", "t_m: ", "lambda_iz: ", "alpha_n: "})
-                if (s.startsWith(QLatin1String(metka)))
-                    sem << s.simplified();
-        QCOMPARE(sem, QStringList({"t_v: 5", "t_n: 20", "d_n_st: 0.057", "fi: 0.75", "t_m: 22.5",
-                                   "lambda_iz: 0.0338", "alpha_n: 10"}));
-    }
 };
 
-QTEST_MAIN(tst_methods_surface)
+QTEST_GUILESS_MAIN(tst_methods_surface)
 #include "tst_methods_surface.moc"

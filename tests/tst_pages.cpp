@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "window_test_support.h"
-#include "wizard_rules.h"
+#include "shell/wizard_rules.h"
 
 struct MainWindowAccess
 {

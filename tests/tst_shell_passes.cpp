@@ -8,7 +8,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "window_test_support.h"
 
 struct MainWindowAccess

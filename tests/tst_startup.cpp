@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "mainwindow.h"
+#include "app/window/mainwindow.h"
 
 struct MainWindowAccess
 {

@@ -3,7 +3,8 @@
 
 #include "report/summary.h"
 
-// The result summary: layer sizes in millimetres and the rich-text document of the results pane.
+// The result summary: the rich-text document of the results pane, read back as the pane shows it (a text
+// document, hence a window test). Layer sizes in millimetres are tested in tst_summary_sizes.
 
 namespace {
 
@@ -57,28 +58,6 @@ class tst_summary : public QObject
 {
     Q_OBJECT
 private slots:
-    void size_in_millimetres_data()
-    {
-        QTest::addColumn<double>("tolshina");
-        QTest::addColumn<double>("diametr");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("tube") << 0.025 << 0.057 << "25x57";
-        QTest::newRow("sheet") << 0.013 << 0.0 << "13";
-        QTest::newRow("cleared layer") << 0.0 << 0.0 << "0";
-        QTest::newRow("tenths") << 0.0231 << 0.0 << "23.1";
-        QTest::newRow("thick tube") << 0.032 << 0.114 << "32x114";
-    }
-
-    void size_in_millimetres()
-    {
-        QFETCH(double, tolshina);
-        QFETCH(double, diametr);
-        ins_structure s;
-        s.ins_tolshina = tolshina;
-        s.ins_diametr = diametr;
-        QTEST(tiporazmer_v_mm(s), "text");
-    }
-
     void document_frame_and_line_format()
     {
         const QString html = html_itogov(primer(), itog_primera());

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "report/font_widths.h"
-#include "report/table_fit.h"
+#include "document/font_widths.h"
+#include "document/table_fit.h"
 
 // Report tables fitted to their contents: the width of a text in the report's font, and the column widths
 // from the texts of each column.
@@ -137,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_table_fit)
+QTEST_GUILESS_MAIN(tst_table_fit)
 #include "tst_table_fit.moc"

@@ -5,7 +5,7 @@
 #include <QHoverEvent>
 #include <QSignalSpy>
 
-#include "myradwidget.h"
+#include "app/window/myradwidget.h"
 
 // A holder with three tiles of one group, a fourth tile of that group inside a nested widget, and one tile of
 // another group: the group logic must find tiles at any depth below the holder and leave other groups alone.

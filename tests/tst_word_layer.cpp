@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "report/word_automation.h"
+#include "document/word_automation.h"
 #include "report_docx_reader.h"
 
 #include <memory>

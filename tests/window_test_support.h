@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 
-#include "myradwidget.h"
+#include "app/window/myradwidget.h"
 
 namespace window_test {
 

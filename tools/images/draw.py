@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws every picture of the calculator as SVG (standard library only).
 
-Writes one SVG per picture into tools/images/svg/<folder>/<name>.svg, with the
-pixel size of the picture as its width and height; render.sh turns them into the
-PNG files under resources/images/<folder>/<name>.png.
+Writes one SVG per picture into tools/images/svg/<folder>/<name>.svg (or into the
+folder given as the first argument), with the pixel size of the picture as its
+width and height, and prints "<folder>/<name> <width> <height>" per picture;
+render.sh turns them into the PNG files under resources/images/<folder>/<name>.png.
 
 Every letter in the pictures is drawn with strokes (see StrokeFont), so the
 output does not depend on the fonts installed on the machine that renders it.
@@ -756,9 +757,10 @@ def pictures():
 
 
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
     count = 0
     for name, canvas in pictures():
-        path = os.path.join(OUT, name + ".svg")
+        path = os.path.join(out, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as fh:
             fh.write(canvas.svg())

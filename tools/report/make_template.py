@@ -3,6 +3,8 @@
 writes it, base64-encoded, into the letterhead part of resources/blanks/blank_new.dot.
 
 Run from anywhere after changing the drawing:  python3 tools/report/make_template.py
+With a path as argument the result goes there and the committed template stays as it is (this is how
+tools/check_generated.py checks that the committed template is what the drawing gives).
 """
 import base64
 import os
@@ -15,6 +17,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 svg = os.path.join(here, "letterhead.svg")
 template = os.path.join(root, "resources", "blanks", "blank_new.dot")
+output = sys.argv[1] if len(sys.argv) > 1 else template
 
 # 190 x 42 mm at 10 pixels per millimetre (254 dpi).
 WIDTH, HEIGHT = 1900, 420
@@ -35,6 +38,6 @@ pattern = re.compile(r'(<pkg:part pkg:name="/word/media/letterhead\.png"[^>]*>\s
 if not pattern.search(text):
     sys.exit("letterhead part not found in " + template)
 text = pattern.sub(lambda m: m.group(1) + "\n" + lines + "\n    " + m.group(3), text, count=1)
-with open(template, "w", encoding="utf-8") as f:
+with open(output, "w", encoding="utf-8") as f:
     f.write(text)
-print("letterhead: %d bytes of PNG written into %s" % (len(png), template))
+print("letterhead: %d bytes of PNG written into %s" % (len(png), output))

@@ -1,0 +1,53 @@
+#include "app/window/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "report/accessories.h"
+#include "report/report_tables.h"
+#include "report/summary.h"
+
+// Accessory options and reserve factors only start a recalculation.
+void MainWindow::on_chb_kley_prod_released() { calc_listener(); }
+void MainWindow::on_chb_kley_poper_released() { calc_listener(); }
+void MainWindow::on_chb_kley_ploshad_released() { calc_listener(); }
+void MainWindow::on_chb_klipsi_ispolzovat_released() { calc_listener(); }
+void MainWindow::on_chb_lenta_prod_released() { calc_listener(); }
+void MainWindow::on_chb_lenta_poper_released() { calc_listener(); }
+void MainWindow::on_kt_zapasa_ti_pokr_valueChanged(double) { calc_listener(); }
+void MainWindow::on_kt_zapasa_akses_valueChanged(double) { calc_listener(); }
+
+// Glue, tape, clips and cladding or paint for the layers just read back, then the result summary.
+void MainWindow::raschet_aksessuarov()
+{
+    // Each layer's size in millimetres first: the summary and the report print it.
+    ins_vnutrenniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_vnutrenniy_sloy_global);
+    ins_sredniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_sredniy_sloy_global);
+    ins_narujniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_narujniy_sloy_global);
+
+    // The page as it stands: options, layers and texts. Of the fields rewritten below only the cover
+    // quantity goes into the summary, and it is kept in step there.
+    otchet_rezultati stranica;
+    sbor_rezultatov(stranica);
+
+    aksessuary_vhod v;
+    v.nastroyki = stranica.nastroyki;
+    v.tip_objecta = tip_objecta;
+    v.l_truboprovoda = l_truboprovoda;
+    v.h_vozduhovod_pramougolniy = h_vozduhovod_pramougolniy;
+    v.b_vozduhovod_pramougolniy = b_vozduhovod_pramougolniy;
+    v.l_vozduhovod_pramougolniy = l_vozduhovod_pramougolniy;
+    v.d_rezervuar = d_rezervuar;
+    v.h_rezervuar = h_rezervuar;
+    for (int k = 0; k < 3; ++k)
+        v.sloi[k] = stranica.sloi[k];
+
+    const aksessuary_itog r = raschet_aksessuarov_itog(v);
+    ui->rashod_kley->setText(QString::number(r.kley) + QStringLiteral(" л"));
+    ui->rashod_lenta->setText(QString::number(r.lenta) + QStringLiteral(" м"));
+    ui->rashod_klipsi->setText(QString::number(r.klipsi) + QStringLiteral(" шт."));
+    // An unknown cover code leaves the field, and so the summary, with its previous text.
+    if (tekst_rashoda_pokritija(pokritie, r, &stranica.rashod_pokritija))
+        ui->rashod_pokritija->setText(stranica.rashod_pokritija);
+
+    ui->rezultati_raschetov_total->clear();
+    ui->rezultati_raschetov_total->setHtml(html_itogov(stranica, r));
+}

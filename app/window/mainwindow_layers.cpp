@@ -1,0 +1,257 @@
+// The layer selection pass that ends every recalculation: empties the boxes of layers 2 and 3, chooses the
+// layers (automatically here, by hand in mainwindow_layers_manual.cpp), reads them back with their
+// consumption, runs the accessories and the method once more with layer selection switched off.
+//
+// Writes into the layer-1 name box and the cover box start whole recalculations inside this pass. A pass
+// that sees one of them run to its end stops: the nested pass chose for the thickness of the newer line or
+// cover and has already read back, run the accessories and re-run the method, and writing the outer pass's
+// older choice over it would show layers that do not cover the thickness on screen.
+
+#include "app/window/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <cmath>
+
+#include "catalog/catalog.h"
+#include "catalog/layer_selection.h"
+#include "app/window/mainwindow_layers_common.h"
+
+void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l)
+{
+    Q_UNUSED(t_n);
+    Q_UNUSED(l);
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+        return;
+    const sloy_glubina_guard guard(sloy_glubina);
+    const int vibor_do = sloy_vibor_zaversheno;
+    const bool avtomat = ui->chb_ins_vnutrenniy_sloy->isChecked();
+    if (sloy_glubina == 1) {
+        // Outermost selection of a user action.
+        sloy_liniya_izmenena = false;
+        if (!avtomat) {
+            // An unrelated input keeps the user's layers where they are still offered; switching from
+            // automatic to manual starts from the lists as they come.
+            sloy_jelaemye = avtopodbor == QLatin1String("vikluchen") ? sloy_box_texts(this, 5) : QStringList();
+        }
+    }
+
+    // Layer 1 keeps its boxes: the manual pass reads the user's choice from them.
+    QLineEdit *rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
+                            ui->le_ins_narujniy_sloy_rashod};
+    for (int layer = 0; layer < 3; ++layer) {
+        if (layer > 0)
+            sloy_ochistit(this, layer);
+        rashod[layer]->clear();
+        rashod[layer]->setEnabled(false);
+    }
+
+    if (avtomat) {
+        if (!avtomaticheskiy_podbor(t_v, d_n_st, b_i))
+            return;
+    } else {
+        avtopodbor = QStringLiteral("vikluchen");
+        d_n_st_global = d_n_st;
+        b_i_global = b_i;
+        ruchnoy_rejim_podbora_izolacii(QStringLiteral("posle_galochki"));
+        if (sloy_vibor_zaversheno != vibor_do)
+            return;   // a new layer-1 line ran its own recalculation, with its own thickness
+    }
+
+    d_n_st_global = d_n_st;
+    b_i_global = b_i;
+    raschet_aksessuarov();
+    zapustit_metod(false);
+    ++sloy_vibor_zaversheno;
+}
+
+bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
+{
+    avtopodbor = QStringLiteral("vkluchen");
+    const QString ins_name_in = ins_name;
+    const int vibor_do = sloy_vibor_zaversheno;
+
+    layers::auto_input in;
+    in.t_v = t_v;
+    in.d = d_n_st;
+    in.b = b_i;
+    in.razmeshenie = razmeshenie_objecta;
+    in.ins_name_in = ins_name_in;
+
+    // The layer-1 line follows its own conductivity, so a change of line can call for the other line
+    // again. One change per user action: after it the nested passes keep the new line, and so does a
+    // later pass with the same inputs (an unrelated input such as a reserve factor).
+    layers::auto_input zamok;
+    zamok.d = sloy_zamok_d;
+    zamok.t_v = sloy_zamok_t_v;
+    zamok.b = sloy_zamok_b;
+    zamok.razmeshenie = sloy_zamok_razmeshenie;
+    if (!ins_name_in.isEmpty()
+        && ((sloy_glubina > 1 && sloy_liniya_izmenena)
+            || (ins_name_in == sloy_zamok_liniya && layers::same_auto_inputs(in, zamok))))
+        in.keep_line = ins_name_in;
+
+    const layers::auto_choice choice = layers::choose_layers_auto(in);
+    const ins_structure &sloy1 = choice.layer[0];
+    const QString ins_name_out = sloy1.ins_name;
+
+    sloy_zamok_liniya = ins_name_out;
+    sloy_zamok_d = d_n_st;
+    sloy_zamok_t_v = t_v;
+    sloy_zamok_razmeshenie = razmeshenie_objecta;
+    if (!ins_name_out.isEmpty() && ins_name_out != ins_name_in) {
+        // The thickness of the new line is not known yet: the pass that keeps it records it.
+        sloy_zamok_b = std::nan("");
+    } else {
+        sloy_zamok_b = b_i;
+    }
+
+    if (choice.outdoor_tube_rule) {
+        qDebug().noquote() << "ins_name: " << sloy1.ins_name << "ins_finded: "
+                           << (sloy1.ins_finded ? "true" : "false") << ", b_i=" << b_i
+                           << ", b_i*1.1=" << b_i * 1.1 << ", d_n_st=" << d_n_st;
+    }
+    for (const QString &cover : choice.covers) {
+        vibrat_pokritie(cover);
+        if (sloy_vibor_zaversheno != vibor_do)
+            return false;
+    }
+
+    // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode.
+    for (int layer = 0; layer < 3; ++layer) {
+        const ins_structure &r = choice.layer[layer];
+        sloy_ochistit(this, layer);
+        if (r.ins_name.isEmpty())
+            continue;
+        if (layer == 0) {
+            qDebug().noquote() << "ins_name_in: " << ins_name_in << ", ins_name_out: " << ins_name_out
+                               << ", b_i: " << b_i;
+            if (ins_name_in != ins_name_out) {
+                perviy_probeg_global_avtomat = true;
+                sloy_liniya_izmenena = true;
+            }
+        }
+        // A layer-1 line starts a recalculation; one that ran to its end has shown the newer choice.
+        sloy_box(this, 2 * layer)->addItem(r.ins_name);
+        if (sloy_vibor_zaversheno != vibor_do)
+            return false;
+        QComboBox *size = sloy_box(this, 2 * layer + 1);
+        size->clear();
+        size->addItem(layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer));
+    }
+
+    schitat_sloi_avtomat(d_n_st);
+    zapisat_rashod_sloev(false);
+    return true;
+}
+
+void MainWindow::schitat_sloi_avtomat(double d_n_st)
+{
+    ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    double lies_on = d_n_st;
+    for (int layer = 0; layer < 3; ++layer) {
+        const QString name = sloy_box(this, 2 * layer)->currentText();
+        sloi[layer]->clear();
+        if (!name.isEmpty())
+            *sloi[layer] = layers::read_layer(name, sloy_box(this, 2 * layer + 1)->currentText(), lies_on);
+        if (!sloi[layer]->ins_name.isEmpty())
+            lies_on = sloi[layer]->ins_diametr_narujniy_dla_rascheta;
+    }
+}
+
+void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
+{
+    layers::consumption_input in;
+    in.tip_objecta = tip_objecta;
+    in.k = ui->kt_zapasa_ti_pokr->value();
+    in.l_truboprovoda = l_truboprovoda;
+    in.h_vozduhovod = h_vozduhovod_pramougolniy;
+    in.b_vozduhovod = b_vozduhovod_pramougolniy;
+    in.l_vozduhovod = l_vozduhovod_pramougolniy;
+    in.d_rezervuar = d_rezervuar;
+    in.h_rezervuar = h_rezervuar;
+
+    const ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    QLineEdit *polya[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
+                           ui->le_ins_narujniy_sloy_rashod};
+    double s_k = 0;
+    for (int layer = 0; layer < 3; ++layer) {
+        s_k += sloi[layer]->ins_tolshina;
+        if (ruchnoy && layer == 1) {
+            qDebug().noquote() << "manual: l_truboprovoda: " << l_truboprovoda
+                               << "ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta: "
+                               << ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta;
+        }
+        polya[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
+    }
+}
+
+void MainWindow::vibrat_pokritie(const QString &text)
+{
+    const int index = ui->cmbx_pokritie->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        ui->cmbx_pokritie->setCurrentIndex(index);
+}
+
+void MainWindow::on_chb_ins_vnutrenniy_sloy_released()
+{
+    perviy_probeg_global_avtomat = true;
+    calc_listener();
+    perviy_probeg_global_avtomat = true;
+}
+
+void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QString &arg1)
+{
+    if (arg1.isEmpty())
+        return;
+    // Only a product line becomes the line whose conductivity the methods use: a typed word that is no
+    // line would turn the conductivity to 0.
+    const bool liniya = catalog::is_line_name(arg1);
+    if (liniya) {
+        ins_name = arg1;
+        qDebug().noquote() << "arg1.1: " << arg1;
+    }
+    if (avtopodbor == QLatin1String("vikluchen")) {
+        if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+            return;
+        if (sloy_glubina == 0)
+            sloy_jelaemye = sloy_box_texts(this, 0);
+        const sloy_glubina_guard guard(sloy_glubina);
+        if (liniya && perviy_probeg_global) {
+            perviy_probeg_global = false;
+            calc_listener();
+        }
+        ruchnoy_rejim_podbora_izolacii(QStringLiteral("vnutrenniy_sloy_name"));
+    } else if (avtopodbor == QLatin1String("vkluchen") && liniya) {
+        if (perviy_probeg_global_avtomat) {
+            perviy_probeg_global_avtomat = false;
+            calc_listener();
+        }
+    }
+}
+
+void MainWindow::on_cmbx_ins_vnutrenniy_sloy_tiporazmer_currentTextChanged(const QString &arg1)
+{
+    ruchnoy_prohod_iz_slota(1, arg1, QStringLiteral("vnutrenniy_sloy_tiporazmer"));
+}
+
+void MainWindow::on_cmbx_ins_sredniy_sloy_name_currentTextChanged(const QString &arg1)
+{
+    ruchnoy_prohod_iz_slota(2, arg1, QStringLiteral("sredniy_sloy_name"));
+}
+
+void MainWindow::on_cmbx_ins_sredniy_sloy_tiporazmer_currentTextChanged(const QString &arg1)
+{
+    ruchnoy_prohod_iz_slota(3, arg1, QStringLiteral("sredniy_sloy_tiporazmer"));
+}
+
+void MainWindow::on_cmbx_ins_narujniy_sloy_name_currentTextChanged(const QString &arg1)
+{
+    ruchnoy_prohod_iz_slota(4, arg1, QStringLiteral("narujniy_sloy_name"));
+}
+
+void MainWindow::on_cmbx_ins_narujniy_sloy_tiporazmer_currentTextChanged(const QString &arg1)
+{
+    ruchnoy_prohod_iz_slota(5, arg1, QStringLiteral("narujniy_sloy_tiporazmer"));
+}

@@ -1,0 +1,147 @@
+// Manual layer selection: with "Автоподбор" cleared the user picks the line and size of each layer from
+// lists of what fits. Every list put into a box fires that box's slot, which runs a nested pass for the
+// boxes after it; the nested pass then does all the rest of the outer pass's work with the same or newer
+// inputs, so the outer pass stops there.
+
+#include "app/window/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDebug>
+
+#include "catalog/catalog.h"
+#include "catalog/layer_selection.h"
+#include "app/window/mainwindow_layers_common.h"
+
+namespace {
+
+// The words of the passes in box order: a pass with word k rebuilds boxes k to 5 (box 0, the line list of
+// layer 1, only after a recalculation and only once per line change).
+const QStringList &slova_prohoda()
+{
+    static const QStringList slova{
+        QStringLiteral("posle_galochki"),          QStringLiteral("vnutrenniy_sloy_name"),
+        QStringLiteral("vnutrenniy_sloy_tiporazmer"), QStringLiteral("sredniy_sloy_name"),
+        QStringLiteral("sredniy_sloy_tiporazmer"), QStringLiteral("narujniy_sloy_name"),
+        QStringLiteral("narujniy_sloy_tiporazmer"),
+    };
+    return slova;
+}
+
+} // namespace
+
+void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
+{
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+        return;
+    const sloy_glubina_guard guard(sloy_glubina);
+    const int vibor_do = sloy_vibor_zaversheno;
+    const int ruchnoy_do = ruchnoy_prohod_zaversheno;
+    const auto vlojenniy_zavershen = [&] {
+        return sloy_vibor_zaversheno != vibor_do || ruchnoy_prohod_zaversheno != ruchnoy_do;
+    };
+    int pervyi = slova_prohoda().indexOf(otkuda_prishli);
+    if (pervyi < 0)
+        pervyi = 6;
+    const auto jelaemiy = [this](int k) { return sloy_jelaemye.value(k); };
+
+    sloy_box(this, 0)->setEnabled(true);
+    sloy_box(this, 1)->setEnabled(true);
+    for (int k = 2; k < 6; ++k)
+        sloy_box(this, k)->setEnabled(false);
+    ins_vnutrenniy_sloy_global.clear();
+    ins_sredniy_sloy_global.clear();
+    ins_narujniy_sloy_global.clear();
+
+    const double d = d_n_st_global;
+    const double b = b_i_global;
+    qDebug().noquote() << "otkuda_prishli: " << otkuda_prishli;
+
+    if (pervyi == 0 && perviy_probeg_global) {
+        zapolnit_sloy_spisok(0, layers::line_list(1, d, b), jelaemiy(0));
+        if (vlojenniy_zavershen())
+            return;
+    }
+    if (pervyi <= 1) {
+        zapolnit_sloy_spisok(1, layers::size_list(sloy_box(this, 0)->currentText(), d, b), jelaemiy(1));
+        perviy_probeg_global = true;
+        if (vlojenniy_zavershen())
+            return;
+    }
+    ins_vnutrenniy_sloy_global =
+        layers::read_layer(sloy_box(this, 0)->currentText(), sloy_box(this, 1)->currentText(), d);
+
+    // Layers 2 and 3 are offered while the layers below fall short (remainders on the tenths grid).
+    ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    double lies_on = d;
+    double rest = b;
+    for (int layer = 1; layer < 3; ++layer) {
+        const ins_structure &nije = *sloi[layer - 1];
+        if (!nije.ins_name.isEmpty())
+            lies_on = nije.ins_diametr_narujniy_dla_rascheta;
+        rest = catalog::thickness_rest(rest, nije.ins_tolshina);
+        const int name_box = 2 * layer;
+        const int size_box = 2 * layer + 1;
+        if (catalog::tenths_of_mm(rest) > 0) {
+            qDebug().noquote() << (layer == 1 ? QStringLiteral("Включили СРЕДНИЙ слой")
+                                              : QStringLiteral("Включили НАРУЖНИЙ слой"));
+            if (pervyi <= name_box) {
+                zapolnit_sloy_spisok(name_box, layers::line_list(layer + 1, lies_on, rest), jelaemiy(name_box));
+                if (vlojenniy_zavershen())
+                    return;
+            }
+            if (pervyi <= size_box) {
+                zapolnit_sloy_spisok(size_box,
+                                     layers::size_list(sloy_box(this, name_box)->currentText(), lies_on, rest),
+                                     jelaemiy(size_box));
+                if (vlojenniy_zavershen())
+                    return;
+            }
+            *sloi[layer] = layers::read_layer(sloy_box(this, name_box)->currentText(),
+                                              sloy_box(this, size_box)->currentText(), lies_on);
+        } else {
+            // A layer the user can no longer see is no layer in the records either.
+            sloy_ochistit(this, layer);
+            sloi[layer]->clear();
+        }
+    }
+
+    for (int layer = 0; layer < 3; ++layer) {
+        if (!sloy_box(this, 2 * layer)->currentText().isEmpty()) {
+            sloy_box(this, 2 * layer)->setEnabled(true);
+            sloy_box(this, 2 * layer + 1)->setEnabled(true);
+        }
+    }
+    zapisat_rashod_sloev(true);
+    raschet_aksessuarov();
+    ++ruchnoy_prohod_zaversheno;
+}
+
+void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy)
+{
+    QComboBox *box = sloy_box(this, k);
+    box->clear();
+    const int i = jelaemiy.isEmpty() ? -1 : list.indexOf(jelaemiy);
+    if (i <= 0) {
+        box->addItems(list);
+        return;
+    }
+    // The wished entry goes in first, so the box reports one change, for it; the entries before it are
+    // inserted afterwards, which moves the current row without changing the current text (no signal).
+    box->addItems(list.mid(i));
+    if (box->count() == list.size() - i && box->currentIndex() == 0 && box->currentText() == jelaemiy)
+        box->insertItems(0, list.mid(0, i));
+}
+
+void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QString &slovo)
+{
+    if (avtopodbor != QLatin1String("vikluchen") || text.isEmpty())
+        return;
+    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+        return;
+    // A pick by the user: the boxes after it start again from their first entries.
+    if (sloy_glubina == 0)
+        sloy_jelaemye = sloy_box_texts(this, k);
+    const sloy_glubina_guard guard(sloy_glubina);
+    ruchnoy_rejim_podbora_izolacii(slovo);
+}

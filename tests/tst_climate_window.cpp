@@ -1,0 +1,315 @@
+#include <QtTest>
+
+#include <QCompleter>
+#include <QDoubleSpinBox>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringListModel>
+
+#include <cmath>
+
+#include "app/window/mainwindow.h"
+#include "climate_expected.h"
+#include "window_test_support.h"
+#include "shell/climate_table.h"
+
+struct MainWindowAccess
+{
+    static QVector<double> climate(const MainWindow &w)
+    {
+        return {w.sp_131_13330_2012_klimatologiya_table31_5, w.sp_131_13330_2012_klimatologiya_table31_12,
+                w.sp_131_13330_2012_klimatologiya_table41_5, w.sp_131_13330_2012_klimatologiya_table51_14};
+    }
+    static QString mestopolojenie(const MainWindow &w) { return w.mestopolojenie_obekta; }
+    static QCompleter *completer(const MainWindow &w) { return w.completer; }
+    static QStringList country_list(MainWindow &w) { return w.get_country_list(); }
+    static void lookup(MainWindow &w, const QString &text) { w.get_temperatures_from_selected_row(text); }
+    // Every pass reads the cover type into `pokritie`; a sentinel there shows whether a pass ran.
+    static void set_pokritie(MainWindow &w, const QString &code) { w.pokritie = code; }
+    static QString pokritie(const MainWindow &w) { return w.pokritie; }
+};
+
+namespace {
+
+QStringList completions(QCompleter *completer)
+{
+    QStringList shown;
+    QAbstractItemModel *model = completer->completionModel();
+    for (int i = 0; i < model->rowCount(); ++i)
+        shown.append(model->index(i, 0).data().toString());
+    return shown;
+}
+
+// Types text key by key as a user does (QTest::keyClicks knows only ASCII keys).
+void type_into(QLineEdit *field, const QString &text)
+{
+    field->clear();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(field, &press);
+        QCoreApplication::sendEvent(field, &release);
+    }
+}
+
+// Enter as a user presses it: while the popup is open the key goes to the popup, which hands it on.
+void press_enter(QLineEdit *field, QCompleter *completer)
+{
+    if (completer->popup()->isVisible())
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+    else
+        QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+class tst_climate_window : public QObject
+{
+    Q_OBJECT
+private slots:
+    // ---- through the window ----
+
+    void window_starts_with_the_default_settlement()
+    {
+        MainWindow w;
+        QCOMPARE(MainWindowAccess::climate(w), moscow);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), moscow_name);
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QVERIFY(field);
+        QCOMPARE(field->text(), moscow_name);
+        QCOMPARE(MainWindowAccess::country_list(w), expected_names());
+    }
+
+    void completer_settings()
+    {
+        MainWindow w;
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        QVERIFY(completer);
+        QCOMPARE(field->completer(), completer);
+        QCOMPARE(completer->parent(), &w);
+        QVERIFY(completer->objectName() != QLatin1String("completer"));
+        QCOMPARE(completer->completionMode(), QCompleter::PopupCompletion);
+        QCOMPARE(completer->caseSensitivity(), Qt::CaseInsensitive);
+        QCOMPARE(completer->maxVisibleItems(), 10);
+        QVERIFY(completer->wrapAround());
+        QCOMPARE(completer->modelSorting(), QCompleter::UnsortedModel);
+        QCOMPARE(completer->filterMode(), Qt::MatchStartsWith);
+        QCOMPARE(completer->completionColumn(), 0);
+        auto *model = qobject_cast<QStringListModel *>(completer->model());
+        QVERIFY(model);
+        QCOMPARE(model->stringList(), expected_names());
+    }
+
+    void typing_offers_the_matching_rows_in_table_order_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("моск") << QString::fromUtf8("моск") << 1 << moscow_name << moscow_name;
+        QTest::newRow("усть") << QString::fromUtf8("усть") << 14 << QString::fromUtf8("Усть-Нюкжа - Амурская область")
+                              << QString::fromUtf8("Усть-Олой - Чукотский автономный округ");
+        QTest::newRow("Берез") << QString::fromUtf8("Берез") << 2
+                               << QString::fromUtf8("Березово - Ханты-Мансийский автономный округ - Югра")
+                               << QString::fromUtf8("Березово - Чукотский автономный округ");
+    }
+    void typing_offers_the_matching_rows_in_table_order()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        MainWindow w;
+        w.show();
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        type_into(field, typed);
+        const QStringList shown = completions(completer);
+        QCOMPARE(shown.size(), count);
+        QCOMPARE(shown.first(), first);
+        QCOMPARE(shown.last(), last);
+        QStringList in_table_order = expected_names().filter(QRegularExpression(
+            QStringLiteral("^") + QRegularExpression::escape(typed), QRegularExpression::CaseInsensitiveOption));
+        QCOMPARE(shown, in_table_order);
+        QVERIFY(completer->popup()->isVisible());
+    }
+
+    // Picking a row from the popup, by keyboard or mouse, loads that row and runs a pass.
+    void picking_a_row_loads_it_and_runs_a_pass_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<bool>("by_mouse");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::newRow("Oymyakon by keyboard") << QString::fromUtf8("оймя") << 0 << false
+                                              << QString::fromUtf8("Оймякон - Республика Саха (Якутия)")
+                                              << QVector<double>{-59.0, -25.2, 22.6, -15.6};
+        QTest::newRow("Berezovo Yugra by keyboard") << QString::fromUtf8("Берез") << 0 << false
+                                                    << QString::fromUtf8("Березово - Ханты-Мансийский автономный округ - Югра")
+                                                    << QVector<double>{-42.0, -9.7, 21.4, -3.2};
+        QTest::newRow("Berezovo Chukotka by mouse") << QString::fromUtf8("берез") << 1 << true
+                                                    << QString::fromUtf8("Березово - Чукотский автономный округ")
+                                                    << QVector<double>{-50.0, -14.5, 18.3, -8.9};
+    }
+    void picking_a_row_loads_it_and_runs_a_pass()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, pick);
+        QFETCH(bool, by_mouse);
+        QFETCH(QString, name);
+        QFETCH(QVector<double>, values);
+        MainWindow w;
+        w.show();
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        QSignalSpy activated(completer, QOverload<const QString &>::of(&QCompleter::activated));
+        type_into(field, typed);
+        QAbstractItemView *popup = completer->popup();
+        QVERIFY(popup->isVisible());
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        if (by_mouse) {
+            const QModelIndex index = popup->model()->index(pick, 0);
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(index).center());
+        } else {
+            for (int i = 0; i <= pick; ++i)
+                QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        }
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).toString(), name);
+        QCOMPARE(field->text(), name);
+        QCOMPARE(MainWindowAccess::climate(w), values);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), name);
+        QVERIFY(MainWindowAccess::pokritie(w) != QLatin1String("no pass yet"));
+    }
+
+    // A whole name typed but not picked loads nothing and runs no pass.
+    void typed_but_unpicked_name_changes_nothing()
+    {
+        MainWindow w;
+        w.show();
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QSignalSpy activated(MainWindowAccess::completer(w), QOverload<const QString &>::of(&QCompleter::activated));
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        type_into(field, QString::fromUtf8("Оймякон - Республика Саха (Якутия)"));
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(MainWindowAccess::climate(w), moscow);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), moscow_name);
+        QCOMPARE(MainWindowAccess::pokritie(w), QStringLiteral("no pass yet"));
+    }
+
+    // When editing ends (Enter, or focus leaving the field) a settlement's name is taken as a pick: its row is
+    // loaded, its stored name shown and a pass run. Any other text gives way to the name in use, with no pass.
+    void ending_the_edit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");       // false: the focus leaves for a spin box
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("name, Enter") << sochi_name << true << sochi_name << sochi << true;
+        QTest::newRow("name, focus leaves") << sochi_name << false << sochi_name << sochi << true;
+        QTest::newRow("name in lower case, Enter") << sochi_name.toLower() << true << sochi_name << sochi << true;
+        QTest::newRow("name in upper case, focus leaves") << sochi_name.toUpper() << false << sochi_name << sochi
+                                                          << true;
+        QTest::newRow("name in use in lower case") << moscow_name.toLower() << true << moscow_name << moscow
+                                                   << false;
+        QTest::newRow("beginning of a name, Enter") << QString::fromUtf8("Сочи") << true << moscow_name << moscow
+                                                    << false;
+        QTest::newRow("no settlement, Enter") << QStringLiteral("Atlantis") << true << moscow_name << moscow << false;
+        QTest::newRow("no settlement, focus leaves") << QStringLiteral("Atlantis") << false << moscow_name << moscow
+                                                     << false;
+        QTest::newRow("emptied, Enter") << QString() << true << moscow_name << moscow << false;
+    }
+    void ending_the_edit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, shown);
+        QFETCH(QVector<double>, values);
+        QFETCH(bool, pass);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        QSignalSpy activated(completer, QOverload<const QString &>::of(&QCompleter::activated));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        type_into(field, typed);
+        QCOMPARE(MainWindowAccess::climate(w), moscow);
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        if (enter) {
+            press_enter(field, completer);
+        } else {
+            // A click elsewhere closes the popup first, then takes the focus.
+            if (completer->popup()->isVisible())
+                QTest::keyClick(completer->popup(), Qt::Key_Escape);
+            QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_nptp")), Qt::LeftButton);
+            QVERIFY(!field->hasFocus());
+        }
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(MainWindowAccess::climate(w), values);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), shown);
+        QCOMPARE(MainWindowAccess::pokritie(w) != QLatin1String("no pass yet"), pass);
+        QCOMPARE(activated.count(), 0);
+        // Outdoors the method's ambient temperature is the settlement's mean annual one.
+        QCOMPARE(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_n_nptp"))->value(), values.at(3));
+
+        // Leaving the field once more after Enter changes nothing and runs no pass.
+        MainWindowAccess::set_pokritie(w, QStringLiteral("no pass yet"));
+        field->setFocus();
+        QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_nptp")), Qt::LeftButton);
+        QCOMPARE(MainWindowAccess::pokritie(w), QStringLiteral("no pass yet"));
+        QCOMPARE(field->text(), shown);
+    }
+
+    // The reported case: a name typed and entered, then a placement clicked and the method chosen again; the
+    // outdoor ambient is Sochi's, not Moscow's 5.6.
+    void entered_name_holds_through_the_wizard()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        auto *t_n = w.findChild<QDoubleSpinBox *>(QStringLiteral("t_n_nptp"));
+        QCOMPARE(t_n->value(), 5.6);
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        type_into(field, sochi_name);
+        press_enter(field, MainWindowAccess::completer(w));
+        QCOMPARE(t_n->value(), 14.3);
+        window_test::click_tile(w, QStringLiteral("rw_razmeshenie_objecta_v_kanale"));
+        window_test::click_tile(w, QStringLiteral("rw_razmeshenie_objecta_na_ulice"));
+        window_test::click_tile(w, QStringLiteral("rw_tip_rascheta_nptp"));
+        QCOMPARE(field->text(), sochi_name);
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        QCOMPARE(t_n->value(), 14.3);
+    }
+
+    void lookup_of_no_row_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("lower case") << moscow_name.toLower();
+        QTest::newRow("unknown") << QStringLiteral("Atlantis");
+    }
+    void lookup_of_no_row_changes_nothing()
+    {
+        QFETCH(QString, text);
+        MainWindow w;
+        MainWindowAccess::lookup(w, QString::fromUtf8("Сочи - Краснодарский край"));
+        const QVector<double> sochi{-3.0, 6.6, 28.2, 14.3};
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        MainWindowAccess::lookup(w, text);
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        QCOMPARE(MainWindowAccess::mestopolojenie(w), QString::fromUtf8("Сочи - Краснодарский край"));
+    }
+};
+
+QTEST_MAIN(tst_climate_window)
+#include "tst_climate_window.moc"
