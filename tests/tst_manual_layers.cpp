@@ -348,6 +348,61 @@ private slots:
         check_lists_offered(w);
     }
 
+    // The middle layer lies on the inner layer's outer diameter. Where that is a half millimetre that the
+    // sum d + 2*t puts just below it in binary, the middle layer's tubes are searched for the whole
+    // millimetre above it (rows whose diameter is the one below no longer fit).
+    void middle_layer_on_a_half_millimetre_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("size");       // rectangular duct "h x b" in mm, or a typed pipe size
+        QTest::addColumn<double>("q");
+        QTest::addColumn<QString>("inner");      // inner layer's line; its 13 mm size is picked
+        QTest::addColumn<double>("outer_mm");    // the inner layer's outer diameter
+        QTest::addColumn<QStringList>("r1_sizes");   // Corvana R1 sizes offered for the middle layer
+        QTest::newRow("duct 21 x 63, R5 13 mm: 57.5") << "vozduhovod_pramougolniy" << "21x63" << 15.0 << "Corvana R5"
+                                                      << 57.5 << QStringList{"20x60 (N-60)", "13x60 (J-60)"};
+        QTest::newRow("duct 11 x 33, R5 13 mm: 42.5") << "vozduhovod_pramougolniy" << "11x33" << 5.0 << "Corvana R5"
+                                                      << 42.5
+                                                      << QStringList{"30x48 (S-48)", "25x48 (P-48)", "20x48 (N-48)"};
+        QTest::newRow("pipe 88,5, R5 13 mm: 114.5") << "truboprovod" << "88,5" << 15.0 << "Corvana R5" << 114.5
+                                                    << QStringList{"13x133 (J-133)"};
+    }
+    void middle_layer_on_a_half_millimetre()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, size);
+        QFETCH(double, q);
+        QFETCH(QString, inner);
+        QFETCH(double, outer_mm);
+        QFETCH(QStringList, r1_sizes);
+        MainWindow w;
+        w.show();
+        choose(w, object, QStringLiteral("v_pomeshenii"), QStringLiteral("zptp"));
+        if (object == QLatin1String("truboprovod")) {
+            widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(size);
+        } else {
+            widget<QDoubleSpinBox>(w, "h_vozduhovod_pramougolniy")->setValue(size.section('x', 0, 0).toDouble());
+            widget<QDoubleSpinBox>(w, "b_vozduhovod_pramougolniy")->setValue(size.section('x', 1, 1).toDouble());
+        }
+        widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(90);
+        widget<QDoubleSpinBox>(w, "q_zptp")->setValue(q);
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        layer_box(w, 0)->setCurrentText(inner);
+        QCOMPARE(A::ins_name(w), inner);
+        const QStringList inner_sizes = items(layer_box(w, 1));
+        const int i13 = inner_sizes.indexOf(QRegularExpression(QStringLiteral("^13x.*")));
+        QVERIFY2(i13 >= 0, qPrintable(inner_sizes.join(", ")));
+        layer_box(w, 1)->setCurrentIndex(i13);
+        QCOMPARE(A::layer(w, 0).ins_tolshina, 0.013);
+        QCOMPARE(A::layer(w, 0).ins_diametr_narujniy_dla_rascheta * 1000, outer_mm);
+        QVERIFY(A::layer(w, 0).ins_diametr_narujniy_dla_rascheta * 1000 < outer_mm);   // the noise is there
+
+        QVERIFY(items(layer_box(w, 2)).contains(QStringLiteral("Corvana R1")));
+        layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana R1"));
+        QCOMPARE(items(layer_box(w, 3)), r1_sizes);
+        check_lists_offered(w);
+    }
+
     void switching_modes()
     {
         MainWindow w;
