@@ -22,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     register_resources();
     ui->setupUi(this);
+    init_sloy_boxes();
 
     QString style_name = QStringLiteral("fusion");
     QApplication::setStyle(QStyleFactory::create(style_name));
