@@ -54,5 +54,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    otsoedinit_sloy_boxes();
     delete ui;
 }

@@ -293,6 +293,9 @@ private:
     void ruchnoy_prohod_iz_slota(int k, const QString &text, const QString &slovo);
     // Connects the end of editing and the emptying of the six layer boxes (once, after setupUi).
     void init_sloy_boxes();
+    // Undoes those connections before the widgets are taken down (from the destructor): hiding the
+    // window ends the editing of a focused box after this window's own part is gone.
+    void otsoedinit_sloy_boxes();
     // Whether the new text of layer box k is to be taken like a pick: a line name in a line box (0, 2, 4),
     // one of the box's entries in a size box (1, 3, 5), and not the text in use already. A taken text
     // becomes the text in use; any other text changes nothing.

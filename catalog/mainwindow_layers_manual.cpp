@@ -165,6 +165,15 @@ void MainWindow::init_sloy_boxes()
     }
 }
 
+void MainWindow::otsoedinit_sloy_boxes()
+{
+    for (int k = 0; k < 6; ++k) {
+        QComboBox *box = sloy_box(this, k);
+        box->lineEdit()->disconnect(this);
+        box->model()->disconnect(this);
+    }
+}
+
 bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 {
     if (text.isEmpty() || text == sloy_tekst_v_dele[k])
