@@ -24,6 +24,12 @@ bool diameter_at_most(double d, double limit)
     return micrometres(d) <= micrometres(limit);
 }
 
+double whole_mm(double metres)
+{
+    // Whole micrometres / 1000 is exact at every half millimetre, so std::round sees the true .5.
+    return std::round(micrometres(metres) / 1000.0);
+}
+
 const catalog_line *find_line(const QString &key)
 {
     for (const catalog_line &line : catalog_lines) {
@@ -100,7 +106,7 @@ void finish_alternatives(ins_structure &r, const char *line_with_m2)
 ins_structure poisk_ins_sortament_trubki(const QString *arr, int m, int n, double b_oi, double d_n)
 {
     const double b_tenths = tenths_of_mm(b_oi);
-    const double d_mm = std::round(d_n * 1000.0);   // halves away from zero
+    const double d_mm = whole_mm(d_n);
     ins_structure r;
     bool armed = true;
     for (int i = 0; i < m; ++i) {

@@ -21,6 +21,9 @@ double thickness_rest(double b, double t);
 // Diameters are compared in whole micrometres, so that d + 2*t = 0.15900000000000003 still counts as 159 mm.
 double micrometres(double metres);
 bool diameter_at_most(double d, double limit);
+// A diameter in metres as whole millimetres, halves away from zero, taken from the micrometre grid: the
+// 57.5 mm of 0.0315 + 2*0.013 = 0.057499999999999996 gives 58, not 57.
+double whole_mm(double metres);
 
 // Table by its identifier ("tbl_ins_corvana_r1") or its line name ("Corvana R1"); nullptr for any other key.
 const catalog_line *find_line(const QString &key);

@@ -445,6 +445,41 @@ private slots:
         QVERIFY(diameter_at_most(0.010, 0.010));
         QVERIFY(!diameter_at_most(0.0101, 0.010));
     }
+
+    // A layer's outer diameter d + 2*t that is a half millimetre often lies just below it in binary; it
+    // is a half all the same and rounds up.
+    void half_millimetre_sums_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<QString>("r1_13mm");   // the Corvana R1 tube that covers 13 mm on it
+        QTest::newRow("31.5 + 2*13") << 0.0315 + 2 * 0.013 << 58.0 << "J-60";
+        QTest::newRow("45.5 + 2*6") << 0.0455 + 2 * 0.006 << 58.0 << "J-60";
+        QTest::newRow("16.5 + 2*13") << 0.0165 + 2 * 0.013 << 43.0 << "J-48";
+        QTest::newRow("88.5 + 2*13") << 0.0885 + 2 * 0.013 << 115.0 << "J-133";
+        QTest::newRow("10.5 + 2*9") << 0.0105 + 2 * 0.009 << 29.0 << "J-35";
+        QTest::newRow("57.5 written as such") << 0.0575 << 58.0 << "J-60";
+        QTest::newRow("57.49 stays below") << 0.05749 << 57.0 << "J-57";
+        QTest::newRow("12.5 rounds up") << 0.0125 << 13.0 << "J-15";
+        QTest::newRow("whole 57") << 0.057 << 57.0 << "J-57";
+    }
+    void half_millimetre_sums()
+    {
+        QFETCH(double, d);
+        QFETCH(double, mm);
+        QFETCH(QString, r1_13mm);
+        QCOMPARE(whole_mm(d), mm);
+        QCOMPARE(search_line(QStringLiteral("Corvana R1"), 0.013, d).ins_tiporazmer, r1_13mm);
+        QCOMPARE(find_values_ins(d, 0.013, QStringLiteral("Corvana R1")).ins_tiporazmer, r1_13mm);
+    }
+
+    void half_millimetre_sums_are_noisy()
+    {
+        // The noise the micrometre grid removes: rounding these products directly gives 57 and 114.
+        QVERIFY((0.0315 + 2 * 0.013) * 1000 < 57.5);
+        QVERIFY((0.0885 + 2 * 0.013) * 1000 < 114.5);
+        QCOMPARE(whole_mm(-0.0005), -1.0);   // halves away from zero on both sides
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_catalog)

@@ -5,8 +5,10 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,6 +20,12 @@
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
+#include "catalog/catalog.h"
+#include "catalog/layer_selection.h"
+#include "shell/climate_table.h"
+#include "shell/pipe_sizes.h"
+#include "shell/wizard_rules.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -61,6 +69,36 @@ grid_cell find_cell(QWidget &w, const QString &name)
 }
 
 const char *const method_codes[] = {"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "zvpdvtz", "zvonve", "pkvvpo"};
+
+// The boxes the user types into, with the longest text each takes: names, cover and mode texts 200
+// characters, sizes 32.
+QList<QPair<QString, int>> editable_boxes()
+{
+    QList<QPair<QString, int>> boxes;
+    for (const char *c : method_codes) {
+        if (QByteArray(c) != "pkvvp")
+            boxes.append({QStringLiteral("cmbx_rejim_raboti_") + QLatin1String(c), 200});
+    }
+    boxes.append({QStringLiteral("cmbx_material_d_n_st"), 200});
+    boxes.append({QStringLiteral("cmbx_d_n_st"), 32});
+    boxes.append({QStringLiteral("cmbx_pokritie"), 200});
+    for (const char *layer : {"vnutrenniy", "sredniy", "narujniy"}) {
+        boxes.append({QStringLiteral("cmbx_ins_%1_sloy_name").arg(QLatin1String(layer)), 200});
+        boxes.append({QStringLiteral("cmbx_ins_%1_sloy_tiporazmer").arg(QLatin1String(layer)), 32});
+        boxes.append({QStringLiteral("le_ins_%1_sloy_rashod").arg(QLatin1String(layer)), 200});
+    }
+    boxes.append({QStringLiteral("lned_mestopolojenie_obekta"), 200});
+    return boxes;
+}
+
+// The line edit the user types into: the box itself or the one inside an editable combo box.
+QLineEdit *typing_line(QWidget &w, const QString &name)
+{
+    QWidget *box = window_test::widget<QWidget>(w, name);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(box);
+}
 
 } // namespace
 
@@ -601,6 +639,107 @@ private slots:
         QVERIFY(le);
         QCOMPARE(le->isReadOnly(), read_only);
         QCOMPARE(bool(le->alignment() & Qt::AlignRight), right_aligned);
+    }
+
+    // Every box the user can type into has a length limit, and every text the program puts into it fits.
+    void length_limits()
+    {
+        QStringList listed;
+        for (const auto &box : editable_boxes()) {
+            QLineEdit *line = typing_line(*window, box.first);
+            QVERIFY2(line, qPrintable(box.first));
+            QCOMPARE(line->maxLength(), box.second);
+            listed << box.first;
+        }
+        // No other editable box: combo boxes by their editable flag, line edits not read-only (the spin
+        // boxes' own line edits are limited by their range).
+        for (QComboBox *cb : window->findChildren<QComboBox *>()) {
+            if (is_form_object(cb) && cb->isEditable())
+                QVERIFY2(listed.contains(cb->objectName()), qPrintable(cb->objectName()));
+        }
+        for (QLineEdit *le : window->findChildren<QLineEdit *>()) {
+            if (is_form_object(le) && !le->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(le->parent())
+                && !qobject_cast<QComboBox *>(le->parent()))
+                QVERIFY2(listed.contains(le->objectName()), qPrintable(le->objectName()));
+        }
+
+        const auto limit = [this](const char *name) { return typing_line(*window, QLatin1String(name))->maxLength(); };
+        for (const auto &box : editable_boxes()) {
+            if (auto *cb = qobject_cast<QComboBox *>(window_test::widget<QWidget>(*window, box.first))) {
+                for (int i = 0; i < cb->count(); ++i)
+                    QVERIFY(cb->itemText(i).size() <= box.second);
+            }
+        }
+        for (const pipe_material_sizes &m : pipe_material_list()) {
+            for (const QString &size : m.sizes)
+                QVERIFY2(size.size() <= limit("cmbx_d_n_st"), qPrintable(size));
+        }
+        for (const catalog::catalog_line &line : catalog::catalog_lines) {
+            QVERIFY(QString::fromUtf8(line.name).size() <= limit("cmbx_ins_vnutrenniy_sloy_name"));
+            for (int r = 0; r < line.row_count; ++r) {
+                const QString *row = line.rows + r * line.field_count;
+                const QString size = line.tube ? layers::size_text(row[0].toDouble() / 1000, row[1].toDouble() / 1000,
+                                                                   row[4])
+                                               : layers::size_text(row[0].toDouble() / 1000, 0, row[3]);
+                QVERIFY2(size.size() <= limit("cmbx_ins_vnutrenniy_sloy_tiporazmer"), qPrintable(size));
+            }
+        }
+        for (const climate_row &row : climate_table_rows())
+            QVERIFY2(row.at(0).size() <= limit("lned_mestopolojenie_obekta"), qPrintable(row.at(0)));
+        QVERIFY(tekst_vyberite_razmeshenie().size() <= limit("lned_mestopolojenie_obekta"));
+        QVERIFY(tekst_ne_primenimo().size() <= limit("lned_mestopolojenie_obekta"));
+    }
+
+    // The longest text a box takes can be pasted anywhere: each box keeps at most its limit, and neither
+    // the paste nor any later edit waits on a text of thousands of characters (once 0.4 to 3.6 s each).
+    void long_paste_keeps_the_window_fast()
+    {
+        using namespace window_test;
+        MainWindow w;
+        w.show();
+        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(QStringLiteral("50 (57)"));
+        widget<QDoubleSpinBox>(w, "q_zptp")->setValue(10);
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));   // manual: every layer box open
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QApplication::clipboard()->setText(QString(32767, QLatin1Char('x')));
+
+        const qint64 bound_ms = 300;   // generous: a pass takes a few milliseconds here
+        QElapsedTimer timer;
+        QDoubleSpinBox *t_v = widget<QDoubleSpinBox>(w, "t_v_zptp");
+        QTextEdit *summary = widget<QTextEdit>(w, "rezultati_raschetov_total");
+        double t = 80;
+        const auto later_edit = [&](const QString &after) {
+            timer.start();
+            t_v->setValue(t = t == 80 ? 81 : 80);
+            QVERIFY2(timer.elapsed() < bound_ms, qPrintable(after + QStringLiteral(": later edit ms ")
+                                                                + QString::number(timer.elapsed())));
+            QVERIFY2(summary->toPlainText().size() < 5000, qPrintable(after));
+        };
+        for (const auto &box : editable_boxes()) {
+            QLineEdit *line = typing_line(w, box.first);
+            QWidget *target = widget<QWidget>(w, box.first);
+            if (!target->isEnabled())
+                continue;
+            target->setFocus();
+            line->selectAll();
+            timer.start();
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(timer.elapsed() < bound_ms, qPrintable(box.first + QStringLiteral(": paste ms ")
+                                                            + QString::number(timer.elapsed())));
+            QVERIFY2(line->text().size() <= box.second, qPrintable(box.first));
+            QVERIFY2(line->text().size() > 0, qPrintable(box.first));
+            timer.start();
+            QTest::keyClick(target, Qt::Key_Backspace);
+            QVERIFY2(timer.elapsed() < bound_ms, qPrintable(box.first + QStringLiteral(": edit ms ")
+                                                            + QString::number(timer.elapsed())));
+            later_edit(box.first);
+        }
+        // Typed into the summary itself, the text goes with the next pass.
+        summary->setFocus();
+        QTest::keyClick(summary, Qt::Key_V, Qt::ControlModifier);
+        later_edit(QStringLiteral("rezultati_raschetov_total"));
     }
 
     void summary_field()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
@@ -29,6 +30,7 @@ struct MainWindowAccess
     static bool flag(MainWindow &w) { return w.perviy_probeg_global; }
     static bool flag_avtomat(MainWindow &w) { return w.perviy_probeg_global_avtomat; }
     static int manual_passes(MainWindow &w) { return w.ruchnoy_prohod_zaversheno; }
+    static int passes(MainWindow &w) { return w.chislo_prohodov; }
     static int selection_calls(MainWindow &w) { return w.sloy_vibor_zaversheno; }
     static void set_razmeshenie(MainWindow &w, const QString &code) { w.razmeshenie_objecta = code; }
     static void set_tip_objecta(MainWindow &w, const QString &code) { w.tip_objecta = code; }
@@ -71,6 +73,36 @@ int offered_layers(MainWindow &w)
     for (int layer = 0; layer < 3; ++layer)
         offered += layer_box(w, 2 * layer)->count() > 0;
     return offered;
+}
+
+// Everything a layer pass computes and shows, besides the current texts of the boxes: the lists, the
+// layer records, consumption, accessories, the summary, the line and thickness of the method, and how
+// many passes have run.
+QString layer_state(MainWindow &w)
+{
+    QStringList parts;
+    for (int k = 0; k < 6; ++k)
+        parts << items(layer_box(w, k)).join(QLatin1Char(';'));
+    for (int layer = 0; layer < 3; ++layer) {
+        const ins_structure &r = A::layer(w, layer);
+        parts << r.ins_name << r.ins_tiporazmer << QString::number(r.ins_tolshina)
+              << QString::number(r.ins_diametr_dla_rascheta) << consumption(w, layer)->text();
+    }
+    for (const char *name : {"rashod_kley", "rashod_lenta", "rashod_klipsi", "rashod_pokritija"})
+        parts << widget<QLineEdit>(w, name)->text();
+    parts << widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText() << A::ins_name(w)
+          << widget<QLabel>(w, "tolshina_ins_outside_min_1")->text() << QString::number(A::passes(w))
+          << QString::number(A::manual_passes(w)) << QString::number(A::selection_calls(w));
+    return parts.join(QLatin1Char('|'));
+}
+
+// Gives box k the keyboard focus in an active window, as a click on it does.
+void focus_box(MainWindow &w, int k)
+{
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    layer_box(w, k)->setFocus();
+    QVERIFY(layer_box(w, k)->hasFocus());
 }
 
 } // namespace
@@ -269,14 +301,18 @@ private slots:
         check_lists_offered(w);
     }
 
-    void typed_size_that_covers_clears_the_layers_above()
+    void picked_size_that_covers_clears_the_layers_above()
     {
         MainWindow w;
         w.show();
-        manual_pipe(w, QStringLiteral("50 (57)"), 10);
+        manual_pipe(w, QStringLiteral("50 (57)"), 40);
+        QCOMPARE(offered_layers(w), 1);
+        QVERIFY(layer_box(w, 1)->count() > 1);
+        const QString covers = layer_box(w, 1)->currentText();
+        layer_box(w, 1)->setCurrentIndex(1);   // a thinner size: the rest goes to layer 2
         QVERIFY(!A::layer(w, 1).ins_name.isEmpty());
-        layer_box(w, 1)->setEditText(QStringLiteral("200x57 (X-57)"));
-        QCOMPARE(A::layer(w, 0).ins_tolshina, 0.2);
+        layer_box(w, 1)->setCurrentText(covers);
+        QCOMPARE(A::layer(w, 0).ins_tolshina, 0.020);
         for (int layer = 1; layer < 3; ++layer) {
             QCOMPARE(layer_box(w, 2 * layer)->count(), 0);
             QVERIFY(!own_enabled(layer_box(w, 2 * layer)));
@@ -285,6 +321,7 @@ private slots:
             QCOMPARE(A::layer(w, layer).ins_diametr_dla_rascheta, 0.0);
             QVERIFY(consumption(w, layer)->text().isEmpty());
         }
+        check_lists_offered(w);
     }
 
     void layers_that_cover_exactly_leave_no_third()
@@ -325,6 +362,154 @@ private slots:
             QVERIFY(!consumption(w, layer)->text().contains(QStringLiteral("nan")));
     }
 
+    // A typed text that is no line name (line boxes) or no entry of the list (size boxes) runs no pass and
+    // changes nothing, letter by letter; when editing ends the box shows the text in use again.
+    void typed_text_that_is_no_choice_changes_nothing_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");   // "<part>": the box's second entry without its last letter
+        QTest::addColumn<QString>("middle"); // middle layer's line picked first (empty: the first entry)
+        QTest::addColumn<bool>("by_enter");  // editing ends by Enter, else by the focus moving on
+        QTest::newRow("inner line: f") << 0 << "f" << "" << true;
+        QTest::newRow("inner line: Стекловата") << 0 << "Стекловата" << "" << false;
+        QTest::newRow("inner line: part of a name") << 0 << "Corvana R" << "" << true;
+        QTest::newRow("inner line: a name in other case") << 0 << "corvana r3" << "" << true;
+        QTest::newRow("inner line: a table identifier") << 0 << "tbl_ins_corvana_r3" << "" << false;
+        QTest::newRow("inner size: 200x57 (X-57)") << 1 << "200x57 (X-57)" << "" << true;
+        QTest::newRow("inner size: part of an entry") << 1 << "<part>" << "" << false;
+        QTest::newRow("middle line: xyz") << 2 << "xyz" << "" << false;
+        QTest::newRow("middle line: part of a name") << 2 << "Corvana L" << "" << true;
+        QTest::newRow("middle size: 99") << 3 << "99" << "Corvana L1" << true;
+        QTest::newRow("middle size: part of an entry") << 3 << "<part>" << "Corvana L1" << false;
+        QTest::newRow("outer line: part of a name") << 4 << "Corvana " << "" << false;
+        QTest::newRow("outer size: part of an entry") << 5 << "<part>" << "" << true;
+    }
+    void typed_text_that_is_no_choice_changes_nothing()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, middle);
+        QFETCH(bool, by_enter);
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 10);
+        if (!middle.isEmpty())
+            layer_box(w, 2)->setCurrentText(middle);
+        QCOMPARE(offered_layers(w), 3);
+        QComboBox *b = layer_box(w, box);
+        const QStringList list = items(b);
+        if (text == QLatin1String("<part>")) {
+            QVERIFY(list.size() > 1);
+            text = list.at(1).chopped(1);
+        }
+        const QString in_use = b->currentText();
+        const QString shown = shown_layers(w);
+        const QString state = layer_state(w);
+        focus_box(w, box);
+        b->lineEdit()->selectAll();
+        for (int n = 1; n <= text.size(); ++n) {
+            type_text(b, text.mid(n - 1, 1));
+            QCOMPARE(b->currentText(), text.left(n));
+            QCOMPARE(layer_state(w), state);
+        }
+        if (by_enter)
+            QTest::keyClick(b, Qt::Key_Return);
+        else
+            widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
+        QCOMPARE(b->hasFocus(), by_enter);
+        QCOMPARE(b->currentText(), in_use);
+        QCOMPARE(items(b), list);   // Enter adds no entry
+        QCOMPARE(shown_layers(w), shown);
+        QCOMPARE(layer_state(w), state);
+        check_lists_offered(w);
+    }
+
+    // The issue's case: on a round duct the inner line box typed "f" kept its line everywhere, and
+    // "xyz" after "Corvana R3" keeps R3 (and its thickness) while the box reads "xyz".
+    void typed_word_keeps_the_line()
+    {
+        MainWindow w;
+        w.show();
+        choose(w, QStringLiteral("vozduhovod_krugliy"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        widget<QDoubleSpinBox>(w, "d_vozduhovod_krugliy")->setValue(114);
+        widget<QDoubleSpinBox>(w, "t_v_zptp")->setValue(90);
+        widget<QDoubleSpinBox>(w, "q_zptp")->setValue(400);
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        const QString state = layer_state(w);
+        QVERIFY(layer_box(w, 1)->count() > 0);
+        layer_box(w, 0)->setEditText(QStringLiteral("f"));
+        QCOMPARE(layer_state(w), state);
+
+        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
+        QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R3"));
+        const QString r3 = layer_state(w);
+        layer_box(w, 0)->setEditText(QStringLiteral("xyz"));
+        QCOMPARE(layer_box(w, 0)->currentText(), QStringLiteral("xyz"));
+        QCOMPARE(layer_state(w), r3);
+        emit layer_box(w, 0)->lineEdit()->editingFinished();
+        QCOMPARE(layer_box(w, 0)->currentText(), QStringLiteral("Corvana R3"));
+        QCOMPARE(layer_state(w), r3);
+    }
+
+    // Typed letter by letter, the full line name or size entry is taken as the same pick from the list
+    // would be; until then nothing changes.
+    void typed_choice_is_taken_like_a_pick_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");   // "<second>": the box's second entry
+        QTest::addColumn<QString>("middle");  // middle layer's line picked first (empty: the first entry)
+        QTest::newRow("inner line") << 0 << "Corvana R3" << "";
+        QTest::newRow("inner size") << 1 << "<second>" << "";
+        QTest::newRow("middle line") << 2 << "Corvana L4" << "";
+        QTest::newRow("middle size") << 3 << "<second>" << "Corvana L1";
+        QTest::newRow("outer line") << 4 << "Corvana L4" << "";
+        QTest::newRow("outer size") << 5 << "<second>" << "";
+    }
+    void typed_choice_is_taken_like_a_pick()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        QFETCH(QString, middle);
+        MainWindow typed;
+        MainWindow picked;
+        typed.show();
+        picked.show();
+        for (MainWindow *w : {&typed, &picked}) {
+            manual_pipe(*w, QStringLiteral("50 (57)"), 10);
+            if (!middle.isEmpty())
+                layer_box(*w, 2)->setCurrentText(middle);
+        }
+        QComboBox *b = layer_box(typed, box);
+        const QString text = entry == QLatin1String("<second>") ? b->itemText(1) : entry;
+        const int index = b->findText(text);
+        QVERIFY2(index > 0, qPrintable(text));
+        const QString state = layer_state(typed);
+        focus_box(typed, box);
+        b->lineEdit()->selectAll();
+        for (int n = 1; n < text.size(); ++n) {
+            type_text(b, text.mid(n - 1, 1));
+            QCOMPARE(layer_state(typed), state);
+        }
+        type_text(b, text.right(1));
+        QCOMPARE(b->currentText(), text);
+
+        layer_box(picked, box)->setCurrentIndex(index);
+        QCOMPARE(shown_layers(typed), shown_layers(picked));
+        QCOMPARE(A::ins_name(typed), A::ins_name(picked));
+        // The same state but for the pass counts (the pick and the typing fire the box once each).
+        QCOMPARE(layer_state(typed).section(QLatin1Char('|'), 0, -4),
+                 layer_state(picked).section(QLatin1Char('|'), 0, -4));
+        QVERIFY(layer_state(typed) != state);
+        check_lists_offered(typed);
+
+        // Editing that ends on the taken text keeps it.
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(b->currentText(), text);
+        QCOMPARE(shown_layers(typed), shown_layers(picked));
+    }
+
+    // A line name typed into the inner line box becomes the line; the same name typed again, after a word
+    // that is none, is the line in use already and runs nothing.
     void typed_name_is_no_line()
     {
         MainWindow w;
@@ -332,15 +517,17 @@ private slots:
         manual_pipe(w, QStringLiteral("50 (57)"), 40);
         const QString thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
         const QString line = A::ins_name(w);
+        const QStringList sizes = items(layer_box(w, 1));
+        const QString state = layer_state(w);
         layer_box(w, 0)->setEditText(QStringLiteral("Стекловата"));
         QCOMPARE(A::ins_name(w), line);
         QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), thickness);
-        QCOMPARE(layer_box(w, 1)->count(), 0);
-        QCOMPARE(A::layer(w, 0).ins_name, QString());
-        QVERIFY(consumption(w, 0)->text().isEmpty());
-        // With no layer 1 the whole thickness is offered on layer 2.
-        QCOMPARE(items(layer_box(w, 2)), layers::line_list(2, A::d_n_st_global(w), A::b_i_global(w)));
-        QCOMPARE(A::layer(w, 1).ins_diametr_dla_rascheta, A::d_n_st_global(w));
+        QCOMPARE(items(layer_box(w, 1)), sizes);
+        QCOMPARE(A::layer(w, 0).ins_name, line);
+        QVERIFY(!consumption(w, 0)->text().isEmpty());
+        QCOMPARE(layer_state(w), state);
+        layer_box(w, 0)->setEditText(line);
+        QCOMPARE(layer_state(w), state);
 
         // Typing a line name again makes it the line.
         layer_box(w, 0)->setEditText(QStringLiteral("Corvana R4"));

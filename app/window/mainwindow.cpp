@@ -2,12 +2,20 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "app/window/page_stack_guard.h"
+
+// Longest texts the editable boxes take: names, cover and mode texts; sizes (the longest list entry is
+// "1 1/8 (28,58)" of the pipe lists and "13x102 (J-102)" of the layer lists, with room for a typed number).
+// A text of any length would otherwise be laid out again by every pass.
+static const int dlina_teksta_vvoda = 200;
+static const int dlina_razmera_vvoda = 32;
 
 // The resources live in the core library; referencing their initialiser keeps them linked in.
 static void register_resources()
@@ -22,6 +30,17 @@ MainWindow::MainWindow(QWidget *parent)
 {
     register_resources();
     ui->setupUi(this);
+    // The form gives no length limit to the line edit inside an editable combo box: set here, once.
+    for (QComboBox *box : {ui->cmbx_rejim_raboti_nptp, ui->cmbx_rejim_raboti_zptp, ui->cmbx_rejim_raboti_ztnp,
+                           ui->cmbx_rejim_raboti_zsptv, ui->cmbx_rejim_raboti_zvpdvtz, ui->cmbx_rejim_raboti_zvonve,
+                           ui->cmbx_rejim_raboti_pkvvpo, ui->cmbx_material_d_n_st, ui->cmbx_pokritie,
+                           ui->cmbx_ins_vnutrenniy_sloy_name, ui->cmbx_ins_sredniy_sloy_name,
+                           ui->cmbx_ins_narujniy_sloy_name})
+        box->lineEdit()->setMaxLength(dlina_teksta_vvoda);
+    for (QComboBox *box : {ui->cmbx_d_n_st, ui->cmbx_ins_vnutrenniy_sloy_tiporazmer,
+                           ui->cmbx_ins_sredniy_sloy_tiporazmer, ui->cmbx_ins_narujniy_sloy_tiporazmer})
+        box->lineEdit()->setMaxLength(dlina_razmera_vvoda);
+    init_sloy_boxes();
 
     QString style_name = QStringLiteral("fusion");
     QApplication::setStyle(QStyleFactory::create(style_name));
@@ -57,5 +76,6 @@ MainWindow::~MainWindow()
     // editing; by then this window is half gone.
     disconnect(ui->lned_mestopolojenie_obekta, &QLineEdit::editingFinished, this,
                &MainWindow::okonchanie_vvoda_mestopolojeniya);
+    otsoedinit_sloy_boxes();
     delete ui;
 }

@@ -297,6 +297,20 @@ private:
     void zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy);
     // The slot of layer box k (1 to 5) with its new text: in manual mode a pass with the box's word.
     void ruchnoy_prohod_iz_slota(int k, const QString &text, const QString &slovo);
+    // Connects the end of editing and the emptying of the six layer boxes (once, after setupUi).
+    void init_sloy_boxes();
+    // Undoes those connections before the widgets are taken down (from the destructor): hiding the
+    // window ends the editing of a focused box after this window's own part is gone.
+    void otsoedinit_sloy_boxes();
+    // Whether the new text of layer box k is to be taken like a pick: a line name in a line box (0, 2, 4),
+    // one of the box's entries in a size box (1, 3, 5), and not the text in use already. A taken text
+    // becomes the text in use; any other text changes nothing.
+    bool sloy_prinyat_tekst(int k, const QString &text);
+    // Editing of layer box k ended (Enter or focus gone): a text that was not taken gives way to the text
+    // in use, so the box never shows a line or size other than the one the layers are computed with.
+    void sloy_konec_vvoda(int k);
+    // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
+    QStringList sloy_teksty_do(int last) const;
     // Nested selection passes beyond this depth are refused (a last guard; normal use stays far below).
     static constexpr int sloy_max_glubina = 48;
 
@@ -362,6 +376,10 @@ private:
     QString sloy_zamok_razmeshenie;
     // Manual mode: the texts of the six layer boxes to keep current where a rebuilt list still offers them.
     QStringList sloy_jelaemye;
+    // The text each layer box has in use, boxes 0 to 5 as sloy_box numbers them: the entry a list put in or
+    // the line or entry the user took; empty while the box holds no entries. Passes read the layers from
+    // these, not from what is being typed.
+    QString sloy_tekst_v_dele[6];
     // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
     // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
     // nptp compares chislo_prohodov around its write of q_nptp to see whether a nested pass ran; tests count

@@ -33,7 +33,7 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
         if (!avtomat) {
             // An unrelated input keeps the user's layers where they are still offered; switching from
             // automatic to manual starts from the lists as they come.
-            sloy_jelaemye = avtopodbor == QLatin1String("vikluchen") ? sloy_box_texts(this, 5) : QStringList();
+            sloy_jelaemye = avtopodbor == QLatin1String("vikluchen") ? sloy_teksty_do(5) : QStringList();
         }
     }
 
@@ -151,10 +151,10 @@ void MainWindow::schitat_sloi_avtomat(double d_n_st)
     ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
     double lies_on = d_n_st;
     for (int layer = 0; layer < 3; ++layer) {
-        const QString name = sloy_box(this, 2 * layer)->currentText();
+        const QString name = sloy_tekst_v_dele[2 * layer];
         sloi[layer]->clear();
         if (!name.isEmpty())
-            *sloi[layer] = layers::read_layer(name, sloy_box(this, 2 * layer + 1)->currentText(), lies_on);
+            *sloi[layer] = layers::read_layer(name, sloy_tekst_v_dele[2 * layer + 1], lies_on);
         if (!sloi[layer]->ins_name.isEmpty())
             lies_on = sloi[layer]->ins_diametr_narujniy_dla_rascheta;
     }
@@ -203,27 +203,24 @@ void MainWindow::on_chb_ins_vnutrenniy_sloy_released()
 
 void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QString &arg1)
 {
-    if (arg1.isEmpty())
+    // Only a product line is taken: a typed word that is no line, or part of a line's name, would turn
+    // the conductivity to 0 and empty the layer.
+    if (!sloy_prinyat_tekst(0, arg1))
         return;
-    // Only a product line becomes the line whose conductivity the methods use: a typed word that is no
-    // line would turn the conductivity to 0.
-    const bool liniya = catalog::is_line_name(arg1);
-    if (liniya) {
-        ins_name = arg1;
-        qDebug().noquote() << "arg1.1: " << arg1;
-    }
+    ins_name = arg1;
+    qDebug().noquote() << "arg1.1: " << arg1;
     if (avtopodbor == QLatin1String("vikluchen")) {
         if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
             return;
         if (sloy_glubina == 0)
-            sloy_jelaemye = sloy_box_texts(this, 0);
+            sloy_jelaemye = sloy_teksty_do(0);
         const sloy_glubina_guard guard(sloy_glubina);
-        if (liniya && perviy_probeg_global) {
+        if (perviy_probeg_global) {
             perviy_probeg_global = false;
             calc_listener();
         }
         ruchnoy_rejim_podbora_izolacii(QStringLiteral("vnutrenniy_sloy_name"));
-    } else if (avtopodbor == QLatin1String("vkluchen") && liniya) {
+    } else if (avtopodbor == QLatin1String("vkluchen")) {
         if (perviy_probeg_global_avtomat) {
             perviy_probeg_global_avtomat = false;
             calc_listener();

@@ -29,15 +29,6 @@ inline void sloy_ochistit(const QObject *window, int layer)
     }
 }
 
-// The current texts of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
-inline QStringList sloy_box_texts(const QObject *window, int last)
-{
-    QStringList texts;
-    for (int k = 0; k < 6; ++k)
-        texts << (k <= last ? sloy_box(window, k)->currentText() : QString());
-    return texts;
-}
-
 // True, and said in the debug output, when no layer pass may start at this nesting depth.
 inline bool sloy_glubina_predel(int glubina, int max_glubina)
 {

@@ -6,8 +6,10 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDebug>
+#include <QLineEdit>
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
@@ -63,13 +65,13 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
             return;
     }
     if (pervyi <= 1) {
-        zapolnit_sloy_spisok(1, layers::size_list(sloy_box(this, 0)->currentText(), d, b), jelaemiy(1));
+        zapolnit_sloy_spisok(1, layers::size_list(sloy_tekst_v_dele[0], d, b), jelaemiy(1));
         perviy_probeg_global = true;
         if (vlojenniy_zavershen())
             return;
     }
     ins_vnutrenniy_sloy_global =
-        layers::read_layer(sloy_box(this, 0)->currentText(), sloy_box(this, 1)->currentText(), d);
+        layers::read_layer(sloy_tekst_v_dele[0], sloy_tekst_v_dele[1], d);
 
     // Layers 2 and 3 are offered while the layers below fall short (remainders on the tenths grid).
     ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
@@ -92,13 +94,12 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
             }
             if (pervyi <= size_box) {
                 zapolnit_sloy_spisok(size_box,
-                                     layers::size_list(sloy_box(this, name_box)->currentText(), lies_on, rest),
+                                     layers::size_list(sloy_tekst_v_dele[name_box], lies_on, rest),
                                      jelaemiy(size_box));
                 if (vlojenniy_zavershen())
                     return;
             }
-            *sloi[layer] = layers::read_layer(sloy_box(this, name_box)->currentText(),
-                                              sloy_box(this, size_box)->currentText(), lies_on);
+            *sloi[layer] = layers::read_layer(sloy_tekst_v_dele[name_box], sloy_tekst_v_dele[size_box], lies_on);
         } else {
             // A layer the user can no longer see is no layer in the records either.
             sloy_ochistit(this, layer);
@@ -107,7 +108,7 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
     }
 
     for (int layer = 0; layer < 3; ++layer) {
-        if (!sloy_box(this, 2 * layer)->currentText().isEmpty()) {
+        if (!sloy_tekst_v_dele[2 * layer].isEmpty()) {
             sloy_box(this, 2 * layer)->setEnabled(true);
             sloy_box(this, 2 * layer + 1)->setEnabled(true);
         }
@@ -135,13 +136,68 @@ void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QStr
 
 void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QString &slovo)
 {
-    if (avtopodbor != QLatin1String("vikluchen") || text.isEmpty())
+    if (!sloy_prinyat_tekst(k, text) || avtopodbor != QLatin1String("vikluchen"))
         return;
     if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
         return;
     // A pick by the user: the boxes after it start again from their first entries.
     if (sloy_glubina == 0)
-        sloy_jelaemye = sloy_box_texts(this, k);
+        sloy_jelaemye = sloy_teksty_do(k);
     const sloy_glubina_guard guard(sloy_glubina);
     ruchnoy_rejim_podbora_izolacii(slovo);
+}
+
+void MainWindow::init_sloy_boxes()
+{
+    for (int k = 0; k < 6; ++k) {
+        QComboBox *box = sloy_box(this, k);
+        // No inline completion: it would put a whole entry into the box at the first letter typed, and a
+        // whole entry is taken like a pick. What stands in the box is what the user typed.
+        box->setCompleter(nullptr);
+        // Connected here, not by name: the box's line edit ends the editing, and only by code can it be
+        // reached. The emptied box has nothing in use, also when its text was already empty and the
+        // emptying changed no text.
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { sloy_konec_vvoda(k); });
+        connect(box->model(), &QAbstractItemModel::rowsRemoved, this, [this, k, box] {
+            if (box->count() == 0)
+                sloy_tekst_v_dele[k].clear();
+        });
+    }
+}
+
+void MainWindow::otsoedinit_sloy_boxes()
+{
+    for (int k = 0; k < 6; ++k) {
+        QComboBox *box = sloy_box(this, k);
+        box->lineEdit()->disconnect(this);
+        box->model()->disconnect(this);
+    }
+}
+
+bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
+{
+    if (text.isEmpty() || text == sloy_tekst_v_dele[k])
+        return false;
+    const bool liniya = k % 2 == 0;
+    if (liniya ? !catalog::is_line_name(text)
+               : sloy_box(this, k)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        return false;
+    sloy_tekst_v_dele[k] = text;
+    return true;
+}
+
+void MainWindow::sloy_konec_vvoda(int k)
+{
+    QComboBox *box = sloy_box(this, k);
+    // The text in use is no change: its slot starts nothing.
+    if (box->currentText() != sloy_tekst_v_dele[k])
+        box->setEditText(sloy_tekst_v_dele[k]);
+}
+
+QStringList MainWindow::sloy_teksty_do(int last) const
+{
+    QStringList texts;
+    for (int k = 0; k < 6; ++k)
+        texts << (k <= last ? sloy_tekst_v_dele[k] : QString());
+    return texts;
 }
