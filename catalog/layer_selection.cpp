@@ -81,18 +81,13 @@ ins_structure sheet_rule(double t_v, placement p, double b, double d, const QStr
     return ins_structure();
 }
 
-} // namespace
-
-auto_choice choose_layers_auto(const auto_input &in)
+// Layer 1: tubes on an object no wider than the largest tube, sheets on a wider one. The cover items and
+// whether the outdoor tube rule chose go into `out`.
+ins_structure first_layer(const auto_input &in, placement p, double largest_tube, auto_choice &out)
 {
-    auto_choice out;
-    const placement p = classify(in.razmeshenie);
     const double d = in.d;
     const double b = in.b;
-    double largest_tube = catalog::largest_tube_diameter(R1);
-
-    // Layer 1.
-    ins_structure &l1 = out.layer[0];
+    ins_structure l1;
     if (catalog::diameter_at_most(d, largest_tube)) {
         if (catalog::diameter_at_most(d, small_pipe_limit)) {
             l1 = catalog::search_line(R4, b, d);
@@ -126,6 +121,22 @@ auto_choice choose_layers_auto(const auto_input &in)
     } else {
         l1 = sheet_rule(in.t_v, p, b, d, in.keep_line, out.covers);
     }
+    return l1;
+}
+
+} // namespace
+
+auto_choice choose_layers_auto(const auto_input &in)
+{
+    auto_choice out;
+    const placement p = classify(in.razmeshenie);
+    const double d = in.d;
+    const double b = in.b;
+    double largest_tube = catalog::largest_tube_diameter(R1);
+
+    // Layer 1.
+    ins_structure &l1 = out.layer[0];
+    l1 = first_layer(in, p, largest_tube, out);
 
     if (!has_line(l1) || l1.ins_finded)
         return out;

@@ -234,6 +234,60 @@ QString write_new_file(const QString &folder, const QByteArray &bytes, QString *
     return QString();
 }
 
+using object_state = word_object::state;
+
+// The state of an object of `kind` reached from `from`: same session, document and place.
+std::shared_ptr<object_state> next_state(const object_state &from, object_state::kind_t kind)
+{
+    auto s = std::make_shared<object_state>(from);
+    s->kind = kind;
+    return s;
+}
+
+// Documents.Add: a new document from the template file; null when the file is no template.
+std::shared_ptr<object_state> added_document(const object_state &documents, const QString &template_path)
+{
+    std::shared_ptr<word_doc> doc = open_template(template_path);
+    if (!doc)
+        return nullptr;
+    documents.s->documents.append(doc);
+    auto s = next_state(documents, object_state::document);
+    s->doc = doc;
+    return s;
+}
+
+// Tables.Add: a table of the given rows and columns in place of `at`, a range of the same document; the
+// two behaviour arguments are checked for numbers only. Null when refused.
+std::shared_ptr<object_state> added_table(const object_state &tables, const object_state *at, const QVariantList &args)
+{
+    int rows = 0, columns = 0, behaviour = 0, fit = 0;
+    if (!at || at->kind != object_state::range || at->doc != tables.doc || !whole(args.at(1), &rows)
+        || !whole(args.at(2), &columns) || !whole(args.at(3), &behaviour) || !whole(args.at(4), &fit))
+        return nullptr;
+    std::shared_ptr<word_table> t = tables.doc->body.add_table(at->where, rows, columns);
+    if (!t)
+        return nullptr;
+    auto s = next_state(tables, object_state::table);
+    s->where = word_range();
+    s->where.kind = word_range::k_cell;
+    s->where.table = t;
+    return s;
+}
+
+// Table.Cell: the cell at a row and a column counted from 1 (after merges); null when there is none.
+std::shared_ptr<object_state> table_cell(const object_state &table, const QVariantList &args)
+{
+    int row = 0, column = 0;
+    if (!whole(args.at(0), &row) || !whole(args.at(1), &column))
+        return nullptr;
+    auto s = next_state(table, object_state::cell);
+    s->where.row = row - 1;
+    s->where.cell = column - 1;
+    if (!table.doc->body.find_cell(s->where))
+        return nullptr;
+    return s;
+}
+
 } // namespace
 
 word_object::word_object(const QString &program_id, QObject *parent)
@@ -269,35 +323,25 @@ word_object *word_object::querySubObject(const char *name, const QVariant &v1, c
 {
     const QByteArray member(name);
     const QVariantList args = given(v1, v2, v3, v4, v5);
-    auto next = [&](state::kind_t kind) {
-        auto s = std::make_shared<state>(*d);
-        s->kind = kind;
-        return s;
-    };
 
     switch (d->kind) {
     case state::application:
         if (member == "Documents()" && args.isEmpty())
-            return child(next(state::documents));
+            return child(next_state(*d, state::documents));
         break;
     case state::documents:
         if (member == "Add(QVariant)" && args.size() == 1) {
-            std::shared_ptr<word_doc> doc = open_template(args.at(0).toString());
-            if (!doc)
-                break;
-            d->s->documents.append(doc);
-            auto s = next(state::document);
-            s->doc = doc;
-            return child(s);
+            if (std::shared_ptr<state> s = added_document(*d, args.at(0).toString()))
+                return child(s);
         }
         break;
     case state::document:
         if (member == "Bookmarks()" && args.isEmpty())
-            return child(next(state::bookmarks));
+            return child(next_state(*d, state::bookmarks));
         if (member == "Tables()" && args.isEmpty())
-            return child(next(state::tables));
+            return child(next_state(*d, state::tables));
         if (member == "Range()" && args.isEmpty()) {
-            auto s = next(state::range);
+            auto s = next_state(*d, state::range);
             s->where = word_range();
             s->where.kind = word_range::k_document;
             return child(s);
@@ -305,14 +349,14 @@ word_object *word_object::querySubObject(const char *name, const QVariant &v1, c
         break;
     case state::bookmarks:
         if (member == "Item(Qstring)" && args.size() == 1 && d->doc->body.find_bookmark(args.at(0).toString())) {
-            auto s = next(state::bookmark);
+            auto s = next_state(*d, state::bookmark);
             s->bookmark_name = args.at(0).toString();
             return child(s);
         }
         break;
     case state::bookmark:
         if (member == "Range" && args.isEmpty() && d->doc->body.find_bookmark(d->bookmark_name)) {
-            auto s = next(state::range);
+            auto s = next_state(*d, state::range);
             s->where = word_range();
             s->where.kind = word_range::k_bookmark;
             s->where.bookmark = d->bookmark_name;
@@ -322,38 +366,21 @@ word_object *word_object::querySubObject(const char *name, const QVariant &v1, c
     case state::tables:
         if (member == "Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)" && args.size() == 5) {
             auto *at = qobject_cast<word_object *>(args.at(0).value<QObject *>());
-            int rows = 0, columns = 0, behaviour = 0, fit = 0;
-            if (!at || at->d->kind != state::range || at->d->doc != d->doc || !whole(args.at(1), &rows)
-                || !whole(args.at(2), &columns) || !whole(args.at(3), &behaviour) || !whole(args.at(4), &fit))
-                break;
-            std::shared_ptr<word_table> t = d->doc->body.add_table(at->d->where, rows, columns);
-            if (!t)
-                break;
-            auto s = next(state::table);
-            s->where = word_range();
-            s->where.kind = word_range::k_cell;
-            s->where.table = t;
-            return child(s);
+            if (std::shared_ptr<state> s = added_table(*d, at ? at->d.get() : nullptr, args))
+                return child(s);
         }
         break;
     case state::table:
         if (member == "Cell(Row, Column)" && args.size() == 2) {
-            int row = 0, column = 0;
-            if (!whole(args.at(0), &row) || !whole(args.at(1), &column))
-                break;
-            auto s = next(state::cell);
-            s->where.row = row - 1;
-            s->where.cell = column - 1;
-            if (!d->doc->body.find_cell(s->where))
-                break;
-            return child(s);
+            if (std::shared_ptr<state> s = table_cell(*d, args))
+                return child(s);
         }
         break;
     case state::cell:
         if ((member == "Range()" || member == "Range") && args.isEmpty() && d->doc->body.find_cell(d->where))
-            return child(next(state::range));
+            return child(next_state(*d, state::range));
         if (member == "Shading" && args.isEmpty() && d->doc->body.find_cell(d->where))
-            return child(next(state::shading));
+            return child(next_state(*d, state::shading));
         break;
     default:
         break;

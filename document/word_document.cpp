@@ -248,6 +248,127 @@ word_paragraph paragraph_like(const word_paragraph &base, const QString &text)
     return p;
 }
 
+// Bookmarks as the parser meets them. A start inside a paragraph opens at that paragraph; a start between
+// blocks waits for the next paragraph or table. Closed bookmarks go into the document's list.
+struct bookmark_reader
+{
+    struct open_mark { QString id; QString name; int first; };
+    QVector<open_mark> open;
+    QVector<open_mark> waiting_starts;
+    QVector<word_bookmark> &closed;
+
+    void start(const QXmlStreamReader &r, int block) { open.append({w_attr(r, "id"), w_attr(r, "name"), block}); }
+    void start_between(const QXmlStreamReader &r, int block)
+    {
+        waiting_starts.append({w_attr(r, "id"), w_attr(r, "name"), block});
+    }
+    // A block begins: the starts waiting for it open here.
+    void begin_block()
+    {
+        open += waiting_starts;
+        waiting_starts.clear();
+    }
+    // A bookmark that ends before any content of block `block` includes the mark of the block before.
+    void end(const QXmlStreamReader &r, int block, bool content_before)
+    {
+        const QString id = w_attr(r, "id");
+        for (int i = 0; i < open.size(); ++i) {
+            if (open.at(i).id != id)
+                continue;
+            word_bookmark b;
+            b.id = id;
+            b.name = open.at(i).name;
+            b.first = open.at(i).first;
+            b.last = (!content_before && block - 1 >= b.first) ? block - 1 : block;
+            if (!b.name.isEmpty() && b.last >= b.first)
+                closed.append(b);
+            open.remove(i);
+            return;
+        }
+    }
+    // Bookmarks still open at the end run to the last block.
+    void finish(int block_count)
+    {
+        for (const open_mark &m : open) {
+            if (!m.name.isEmpty() && m.first < block_count)
+                closed.append({m.id, m.name, m.first, block_count - 1});
+        }
+    }
+};
+
+// The paragraph properties: the mark's run format apart, the rest kept as read.
+void read_ppr(QXmlStreamReader &r, const QString &xml, word_paragraph *p)
+{
+    while (r.readNextStartElement()) {
+        const int s = start_of_element(xml, r);
+        if (is_w(r, "rPr")) {
+            read_rpr(r, &p->mark);
+        } else {
+            r.skipCurrentElement();
+            p->ppr_xml += xml.mid(s, int(r.characterOffset()) - s);
+        }
+    }
+}
+
+// A run that began at `run_start`: text, breaks and tabs are read; anything else makes it a raw run.
+word_run read_run(QXmlStreamReader &r, const QString &xml, int run_start)
+{
+    word_run run;
+    while (r.readNextStartElement()) {
+        if (is_w(r, "rPr")) {
+            read_rpr(r, &run.format);
+            continue;
+        }
+        if (is_w(r, "t")) {
+            run.text += r.readElementText();
+            continue;
+        }
+        if (is_w(r, "br") && w_attr(r, "type").isEmpty())
+            run.text += QChar('\n');
+        else if (is_w(r, "cr"))
+            run.text += QChar('\n');
+        else if (is_w(r, "tab"))
+            run.text += QChar('\t');
+        else if (!is_w(r, "lastRenderedPageBreak"))
+            run.raw = true;
+        r.skipCurrentElement();
+    }
+    if (run.raw)
+        run.raw_xml = xml.mid(run_start, int(r.characterOffset()) - run_start);
+    return run;
+}
+
+// The paragraph that is block `index`; elements other than properties, bookmarks and runs are kept as
+// raw runs.
+word_paragraph read_paragraph(QXmlStreamReader &r, const QString &xml, int index, bookmark_reader &marks)
+{
+    word_paragraph p;
+    bool content_before = false;
+    while (r.readNextStartElement()) {
+        const int child_start = start_of_element(xml, r);
+        if (is_w(r, "pPr")) {
+            read_ppr(r, xml, &p);
+        } else if (is_w(r, "bookmarkStart")) {
+            marks.start(r, index);
+            r.skipCurrentElement();
+        } else if (is_w(r, "bookmarkEnd")) {
+            marks.end(r, index, content_before);
+            r.skipCurrentElement();
+        } else if (is_w(r, "r")) {
+            p.runs.append(read_run(r, xml, child_start));
+            content_before = true;
+        } else {
+            r.skipCurrentElement();
+            word_run run;
+            run.raw = true;
+            run.raw_xml = xml.mid(child_start, int(r.characterOffset()) - child_start);
+            p.runs.append(run);
+            content_before = true;
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 QString word_paragraph::text() const
@@ -292,30 +413,7 @@ bool word_document::parse(const QString &xml, QString *error)
 {
     *this = word_document();
     QXmlStreamReader r(xml);
-    struct open_mark { QString id; QString name; int first; };
-    QVector<open_mark> open;
-    QVector<open_mark> waiting_starts;   // bookmark starts seen between blocks: they begin the next block
-
-    auto start_bookmark = [&](int block) {
-        open.append({w_attr(r, "id"), w_attr(r, "name"), block});
-    };
-    // A bookmark that ends before any content of block `block` includes the mark of the block before.
-    auto end_bookmark = [&](int block, bool content_before) {
-        const QString id = w_attr(r, "id");
-        for (int i = 0; i < open.size(); ++i) {
-            if (open.at(i).id != id)
-                continue;
-            word_bookmark b;
-            b.id = id;
-            b.name = open.at(i).name;
-            b.first = open.at(i).first;
-            b.last = (!content_before && block - 1 >= b.first) ? block - 1 : block;
-            if (!b.name.isEmpty() && b.last >= b.first)
-                m_bookmarks.append(b);
-            open.remove(i);
-            return;
-        }
-    };
+    bookmark_reader marks{{}, {}, m_bookmarks};
 
     if (!r.readNextStartElement() || !is_w(r, "document")) {
         *error = QStringLiteral("no document element");
@@ -339,79 +437,24 @@ bool word_document::parse(const QString &xml, QString *error)
         const int start = start_of_element(xml, r);
         const int index = m_body.size();
         if (is_w(r, "bookmarkStart")) {
-            waiting_starts.append({w_attr(r, "id"), w_attr(r, "name"), index});
+            marks.start_between(r, index);
             r.skipCurrentElement();
         } else if (is_w(r, "bookmarkEnd")) {
-            end_bookmark(index, false);
+            marks.end(r, index, false);
             r.skipCurrentElement();
         } else if (is_w(r, "sectPr")) {
             r.skipCurrentElement();
             m_sectpr_xml = xml.mid(start, int(r.characterOffset()) - start);
         } else if (is_w(r, "p")) {
-            open += waiting_starts;
-            waiting_starts.clear();
+            marks.begin_block();
             word_block block;
             block.kind = word_block::paragraph;
-            bool content_before = false;
-            while (r.readNextStartElement()) {
-                const int child_start = start_of_element(xml, r);
-                if (is_w(r, "pPr")) {
-                    while (r.readNextStartElement()) {
-                        const int s = start_of_element(xml, r);
-                        if (is_w(r, "rPr")) {
-                            read_rpr(r, &block.p.mark);
-                        } else {
-                            r.skipCurrentElement();
-                            block.p.ppr_xml += xml.mid(s, int(r.characterOffset()) - s);
-                        }
-                    }
-                } else if (is_w(r, "bookmarkStart")) {
-                    start_bookmark(index);
-                    r.skipCurrentElement();
-                } else if (is_w(r, "bookmarkEnd")) {
-                    end_bookmark(index, content_before);
-                    r.skipCurrentElement();
-                } else if (is_w(r, "r")) {
-                    word_run run;
-                    while (r.readNextStartElement()) {
-                        if (is_w(r, "rPr")) {
-                            read_rpr(r, &run.format);
-                            continue;
-                        }
-                        if (is_w(r, "t")) {
-                            run.text += r.readElementText();
-                            continue;
-                        }
-                        if (is_w(r, "br") && w_attr(r, "type").isEmpty())
-                            run.text += QChar('\n');
-                        else if (is_w(r, "cr"))
-                            run.text += QChar('\n');
-                        else if (is_w(r, "tab"))
-                            run.text += QChar('\t');
-                        else if (!is_w(r, "lastRenderedPageBreak"))
-                            run.raw = true;
-                        r.skipCurrentElement();
-                    }
-                    if (run.raw)
-                        run.raw_xml = xml.mid(child_start, int(r.characterOffset()) - child_start);
-                    block.p.runs.append(run);
-                    content_before = true;
-                } else {
-                    r.skipCurrentElement();
-                    word_run run;
-                    run.raw = true;
-                    run.raw_xml = xml.mid(child_start, int(r.characterOffset()) - child_start);
-                    block.p.runs.append(run);
-                    content_before = true;
-                }
-            }
+            block.p = read_paragraph(r, xml, index, marks);
             m_body.append(block);
         } else {
             // A table read is kept as it was; like a paragraph, it begins the bookmarks waiting for it.
-            if (is_w(r, "tbl")) {
-                open += waiting_starts;
-                waiting_starts.clear();
-            }
+            if (is_w(r, "tbl"))
+                marks.begin_block();
             r.skipCurrentElement();
             word_block block;
             block.kind = word_block::raw;
@@ -427,11 +470,7 @@ bool word_document::parse(const QString &xml, QString *error)
         *error = QStringLiteral("body is not closed");
         return false;
     }
-    // Bookmarks still open at the end run to the last block.
-    for (const open_mark &m : open) {
-        if (!m.name.isEmpty() && m.first < m_body.size())
-            m_bookmarks.append({m.id, m.name, m.first, m_body.size() - 1});
-    }
+    marks.finish(m_body.size());
     return true;
 }
 

@@ -15,6 +15,136 @@
 
 #include <memory>
 
+namespace {
+
+// What the report prints, read from the form before the word processor starts.
+struct soderjanie_otcheta
+{
+    QString zagolovok;
+    double kolvo_ishodnih = 0;   // rows of the input-data table, a floating-point number as the call takes it
+    QVector<stroka_ishodnih> ishodnie;
+    int kolvo_rezultatov = 0;
+    QVector<stroka_rezultatov> rezultati;
+};
+
+QString net_zakladki(const QString &name)
+{
+    return QStringLiteral("в шаблоне нет закладки «") + name + QStringLiteral("».");
+}
+
+// The range of a bookmark of the template; nullptr when the template has no such bookmark.
+word_object *zakladka(word_object *bookmarks, const QString &name)
+{
+    word_object *bookmark = bookmarks->querySubObject("Item(Qstring)", name);
+    return bookmark ? bookmark->querySubObject("Range") : nullptr;
+}
+
+// A heading: the bookmark's text replaced. Returns why it failed; empty when written.
+QString zapisat_zakladku(word_object *bookmarks, const QString &name, const QString &text)
+{
+    word_object *range = zakladka(bookmarks, name);
+    if (!range || !range->dynamicCall("Text", text).isValid())
+        return net_zakladki(name);
+    return QString();
+}
+
+// A new table in place of the bookmark's range; nullptr when the word processor made none.
+word_object *novaya_tablica(word_object *document, word_object *range, const QVariant &kolvo_strok, int kolvo_stolbcov)
+{
+    word_object *tables = document->querySubObject("Tables()");
+    return tables ? tables->querySubObject("Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)",
+                                           range->asVariant(), kolvo_strok, kolvo_stolbcov, 1, 1)
+                  : nullptr;
+}
+
+// The template copy goes into a private folder made for this press (never the program's folder), and
+// is removed as soon as the document has been made from it. Returns the document, or nullptr and why.
+word_object *dokument_iz_shablona(word_object *documents, QString &prichina)
+{
+    QTemporaryDir papka;
+    if (!papka.isValid()) {
+        prichina = QStringLiteral("не удалось создать временную папку для шаблона.");
+        return nullptr;
+    }
+    const QString put_kopii = QDir::fromNativeSeparators(papka.path()) + QStringLiteral("/blank_new.dot");
+    if (!QFile::copy(QStringLiteral(":/blanks/blank_new.dot"), put_kopii)) {
+        prichina = QStringLiteral("не удалось скопировать шаблон отчета.");
+        return nullptr;
+    }
+    word_object *document = documents->querySubObject("Add(QVariant)", put_kopii);
+    if (QFile::exists(put_kopii)) {
+        QFile::setPermissions(put_kopii, QFile::ReadOwner | QFile::WriteOwner);
+        const bool udalena = QFile::remove(put_kopii);
+        qDebug().noquote() << (udalena ? "true" : "false");
+    }
+    if (!document)
+        prichina = QStringLiteral("не удалось создать документ из шаблона.");
+    return document;
+}
+
+// The two tables under their headings. Returns why one could not be written; empty when both were.
+QString zapolnit_tablici(word_object *document, word_object *bookmarks, const soderjanie_otcheta &s)
+{
+    const QString z_ishodnie_tablica = QStringLiteral("Исходные_данные_таблица");
+    word_object *range = zakladka(bookmarks, z_ishodnie_tablica);
+    if (!range)
+        return net_zakladki(z_ishodnie_tablica);
+    word_object *tablica = novaya_tablica(document, range, s.kolvo_ishodnih, 2);
+    if (!tablica)
+        return QStringLiteral("текстовый процессор не создал таблицу исходных данных.");
+    if (!zapolnit_tablicu_ishodnih(tablica, s.ishodnie))
+        return QStringLiteral("текстовый процессор не принял таблицу исходных данных.");
+
+    const QString prichina = zapisat_zakladku(bookmarks, QStringLiteral("Результаты"), QStringLiteral("Результаты"));
+    if (!prichina.isEmpty())
+        return prichina;
+
+    const QString z_rezultati_tablica = QStringLiteral("Результаты_таблица");
+    range = zakladka(bookmarks, z_rezultati_tablica);
+    if (!range)
+        return net_zakladki(z_rezultati_tablica);
+    tablica = novaya_tablica(document, range, s.kolvo_rezultatov, 3);
+    if (!tablica)
+        return QStringLiteral("текстовый процессор не создал таблицу результатов.");
+    if (!zapolnit_tablicu_rezultatov(tablica, s.rezultati))
+        return QStringLiteral("текстовый процессор не принял таблицу результатов.");
+    return QString();
+}
+
+// A new document from the built-in template with the title, the input-data table, the results table and
+// the date line. Every object the word processor hands back is checked before it is used. Returns why
+// the report could not be made; empty when it was.
+QString sostavit_otchet(word_object *word, const soderjanie_otcheta &s)
+{
+    word_object *documents = word->querySubObject("Documents()");
+    if (!documents)
+        return QStringLiteral("текстовый процессор не дал списка документов.");
+    QString prichina;
+    word_object *document = dokument_iz_shablona(documents, prichina);
+    if (!document)
+        return prichina;
+
+    word_object *bookmarks = document->querySubObject("Bookmarks()");
+    if (!bookmarks)
+        return QStringLiteral("в документе нет закладок шаблона.");
+    prichina = zapisat_zakladku(bookmarks, QStringLiteral("Заголовок"), s.zagolovok);
+    if (prichina.isEmpty())
+        prichina = zapisat_zakladku(bookmarks, QStringLiteral("Исходные_данные"), QStringLiteral("Исходные данные"));
+    if (prichina.isEmpty())
+        prichina = zapolnit_tablici(document, bookmarks, s);
+    if (!prichina.isEmpty())
+        return prichina;
+
+    word_object *ves_tekst = document->querySubObject("Range()");
+    const QString data = QStringLiteral("Расчет произведен ")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!ves_tekst || !ves_tekst->dynamicCall("InsertAfter(Text)", data).isValid())
+        return QStringLiteral("не удалось дописать дату расчета.");
+    return QString();
+}
+
+} // namespace
+
 // "Сохранить в Word": a new document from the built-in template, with the title, the input-data table,
 // the results table and the date line, shown in the word processor.
 void MainWindow::on_pushButton_released()
@@ -32,76 +162,12 @@ void MainWindow::on_pushButton_released()
         return;
     }
 
-    // Every object the word processor hands back is checked before it is used; a report that cannot be
-    // made says why.
-    auto otkaz = [this](const QString &prichina) {
-        qDebug().noquote() << "Error!";
-        soobshenie_otcheta(QStringLiteral("Отчет не сформирован: ") + prichina);
-    };
-
-    // The automation objects live as long as the report: the document is written out when shown.
-    std::unique_ptr<word_object> word(new word_object(QStringLiteral("Word.Application")));
-    if (word->isNull())
-        return otkaz(QStringLiteral("не удалось запустить текстовый процессор."));
-    word->otkrivat_cherez(otkrit_dokument);
-    word_object *documents = word->querySubObject("Documents()");
-    if (!documents)
-        return otkaz(QStringLiteral("текстовый процессор не дал списка документов."));
-
-    // The template copy goes into a private folder made for this press (never the program's folder), and
-    // is removed as soon as the document has been made from it.
-    QTemporaryDir papka;
-    if (!papka.isValid())
-        return otkaz(QStringLiteral("не удалось создать временную папку для шаблона."));
-    const QString put_kopii = QDir::fromNativeSeparators(papka.path()) + QStringLiteral("/blank_new.dot");
-    if (!QFile::copy(QStringLiteral(":/blanks/blank_new.dot"), put_kopii))
-        return otkaz(QStringLiteral("не удалось скопировать шаблон отчета."));
-    word_object *document = documents->querySubObject("Add(QVariant)", put_kopii);
-    if (QFile::exists(put_kopii)) {
-        QFile::setPermissions(put_kopii, QFile::ReadOwner | QFile::WriteOwner);
-        const bool udalena = QFile::remove(put_kopii);
-        qDebug().noquote() << (udalena ? "true" : "false");
-    }
-    if (!document)
-        return otkaz(QStringLiteral("не удалось создать документ из шаблона."));
-
+    soderjanie_otcheta soderjanie;
+    soderjanie.zagolovok = tip_rascheta_text_name;
+    // First table: the input rows plus the four that every report has.
+    soderjanie.kolvo_ishodnih = ishodnie.i_total + 4;
     const QString raspolojenie = tekst_raspolojeniya(razmeshenie_objecta);
     const QString tip = tekst_tipa_obekta(tip_objecta);
-
-    word_object *bookmarks = document->querySubObject("Bookmarks()");
-    if (!bookmarks)
-        return otkaz(QStringLiteral("в документе нет закладок шаблона."));
-    auto zakladka = [bookmarks](const QString &name) -> word_object * {
-        word_object *bookmark = bookmarks->querySubObject("Item(Qstring)", name);
-        return bookmark ? bookmark->querySubObject("Range") : nullptr;
-    };
-    auto net_zakladki = [](const QString &name) {
-        return QStringLiteral("в шаблоне нет закладки «") + name + QStringLiteral("».");
-    };
-
-    const QString z_zagolovok = QStringLiteral("Заголовок");
-    word_object *range = zakladka(z_zagolovok);
-    if (!range || !range->dynamicCall("Text", tip_rascheta_text_name).isValid())
-        return otkaz(net_zakladki(z_zagolovok));
-
-    const QString z_ishodnie = QStringLiteral("Исходные_данные");
-    range = zakladka(z_ishodnie);
-    if (!range || !range->dynamicCall("Text", QStringLiteral("Исходные данные")).isValid())
-        return otkaz(net_zakladki(z_ishodnie));
-
-    // First table: the input rows plus the four that every report has, the count as a floating-point number.
-    const QString z_ishodnie_tablica = QStringLiteral("Исходные_данные_таблица");
-    range = zakladka(z_ishodnie_tablica);
-    if (!range)
-        return otkaz(net_zakladki(z_ishodnie_tablica));
-    word_object *tables = document->querySubObject("Tables()");
-    word_object *tablica = tables ? tables->querySubObject(
-                                        "Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)",
-                                        range->asVariant(), ishodnie.i_total + 4, 2, 1, 1)
-                                  : nullptr;
-    if (!tablica)
-        return otkaz(QStringLiteral("текстовый процессор не создал таблицу исходных данных."));
-
     otchet_razmeri razmeri;
     razmeri.tip_objecta = tip_objecta;
     razmeri.material = ui->cmbx_material_d_n_st->currentText();
@@ -116,37 +182,27 @@ void MainWindow::on_pushButton_released()
     razmeri.d_rezervuar = ui->d_rezervuar->value();
     const QString d_n_st_text = tip;
     const QString d_n_st_size = tekst_razmera(razmeri);
-    if (!zapolnit_tablicu_ishodnih(tablica, stroki_ishodnih_dannih(ishodnie, raspolojenie, tip,
-                                                                  ui->lned_mestopolojenie_obekta->text(),
-                                                                  d_n_st_text, d_n_st_size, sk_vetra)))
-        return otkaz(QStringLiteral("текстовый процессор не принял таблицу исходных данных."));
-
-    const QString z_rezultati = QStringLiteral("Результаты");
-    range = zakladka(z_rezultati);
-    if (!range || !range->dynamicCall("Text", QStringLiteral("Результаты")).isValid())
-        return otkaz(net_zakladki(z_rezultati));
-
-    const QString z_rezultati_tablica = QStringLiteral("Результаты_таблица");
-    range = zakladka(z_rezultati_tablica);
-    if (!range)
-        return otkaz(net_zakladki(z_rezultati_tablica));
+    soderjanie.ishodnie = stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, ui->lned_mestopolojenie_obekta->text(),
+                                                 d_n_st_text, d_n_st_size, sk_vetra);
     otchet_rezultati rezultati;
     sbor_rezultatov(rezultati);
-    const int kolvo_strok = kolvo_strok_rezultatov(rezultati);
-    tables = document->querySubObject("Tables()");
-    tablica = tables ? tables->querySubObject("Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)",
-                                              range->asVariant(), kolvo_strok, 3, 1, 1)
-                     : nullptr;
-    if (!tablica)
-        return otkaz(QStringLiteral("текстовый процессор не создал таблицу результатов."));
-    if (!zapolnit_tablicu_rezultatov(tablica, stroki_rezultatov(rezultati)))
-        return otkaz(QStringLiteral("текстовый процессор не принял таблицу результатов."));
+    soderjanie.kolvo_rezultatov = kolvo_strok_rezultatov(rezultati);
+    soderjanie.rezultati = stroki_rezultatov(rezultati);
 
-    word_object *ves_tekst = document->querySubObject("Range()");
-    const QString data = QStringLiteral("Расчет произведен ")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-    if (!ves_tekst || !ves_tekst->dynamicCall("InsertAfter(Text)", data).isValid())
-        return otkaz(QStringLiteral("не удалось дописать дату расчета."));
+    // A report that cannot be made says why.
+    auto otkaz = [this](const QString &prichina) {
+        qDebug().noquote() << "Error!";
+        soobshenie_otcheta(QStringLiteral("Отчет не сформирован: ") + prichina);
+    };
+
+    // The automation objects live as long as the report: the document is written out when shown.
+    std::unique_ptr<word_object> word(new word_object(QStringLiteral("Word.Application")));
+    if (word->isNull())
+        return otkaz(QStringLiteral("не удалось запустить текстовый процессор."));
+    word->otkrivat_cherez(otkrit_dokument);
+    const QString prichina = sostavit_otchet(word.get(), soderjanie);
+    if (!prichina.isEmpty())
+        return otkaz(prichina);
 
     // Showing the word processor writes the document to a file of its own and opens it.
     word->setProperty("Visible", true);
