@@ -10,7 +10,9 @@
 #include "catalog/ins_structure.h"
 
 class Ui_MainWindow;
+class QComboBox;
 class QCompleter;
+class QLineEdit;
 class QResizeEvent;
 class MyRadWidget;
 
@@ -180,6 +182,8 @@ private slots:
 private:
     // ===== shell: construction, window sizing, pictures (app/mainwindow.cpp, app/mainwindow_view.cpp) =====
     // [section: shell-view]
+    // Takes the widget groups below from the form, once, right after setupUi.
+    void init_gruppy_vidjetov();
     void init_window_size();
     void set_object_pictures(const QString &tier);
 
@@ -325,6 +329,13 @@ private:
 
     // ===== state: fields in initialisation order =====
     Ui_MainWindow *ui;
+    // Widget groups of the form, taken through ui once after setupUi (init_gruppy_vidjetov), so that a
+    // renamed widget fails to compile. sloy_box[k]: the name (even k) and size (odd k) box of layer k / 2;
+    // sloy_rashod[layer]: the consumption field; layers 0, 1, 2 are the inner, middle and outer one.
+    QComboBox *sloy_box[6] = {};
+    QLineEdit *sloy_rashod[3] = {};
+    // The sixteen tiles in their order of creation (init_tiles).
+    QVector<MyRadWidget *> plitki;
     double MW_Height_global = 0;
     double MW_Width_global = 0;
     QString tip_objecta;

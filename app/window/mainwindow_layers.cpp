@@ -38,13 +38,11 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
     }
 
     // Layer 1 keeps its boxes: the manual pass reads the user's choice from them.
-    QLineEdit *rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
-                            ui->le_ins_narujniy_sloy_rashod};
     for (int layer = 0; layer < 3; ++layer) {
         if (layer > 0)
-            sloy_ochistit(this, layer);
-        rashod[layer]->clear();
-        rashod[layer]->setEnabled(false);
+            sloy_ochistit(sloy_box, layer);
+        sloy_rashod[layer]->clear();
+        sloy_rashod[layer]->setEnabled(false);
     }
 
     if (avtomat) {
@@ -121,7 +119,7 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
     // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode.
     for (int layer = 0; layer < 3; ++layer) {
         const ins_structure &r = choice.layer[layer];
-        sloy_ochistit(this, layer);
+        sloy_ochistit(sloy_box, layer);
         if (r.ins_name.isEmpty())
             continue;
         if (layer == 0) {
@@ -133,10 +131,10 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
             }
         }
         // A layer-1 line starts a recalculation; one that ran to its end has shown the newer choice.
-        sloy_box(this, 2 * layer)->addItem(r.ins_name);
+        sloy_box[2 * layer]->addItem(r.ins_name);
         if (sloy_vibor_zaversheno != vibor_do)
             return false;
-        QComboBox *size = sloy_box(this, 2 * layer + 1);
+        QComboBox *size = sloy_box[2 * layer + 1];
         size->clear();
         size->addItem(layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer));
     }
@@ -173,8 +171,6 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
     in.h_rezervuar = h_rezervuar;
 
     const ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
-    QLineEdit *polya[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
-                           ui->le_ins_narujniy_sloy_rashod};
     double s_k = 0;
     for (int layer = 0; layer < 3; ++layer) {
         s_k += sloi[layer]->ins_tolshina;
@@ -183,7 +179,7 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
                                << "ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta: "
                                << ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta;
         }
-        polya[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
+        sloy_rashod[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
     }
 }
 

@@ -47,10 +47,10 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
         pervyi = 6;
     const auto jelaemiy = [this](int k) { return sloy_jelaemye.value(k); };
 
-    sloy_box(this, 0)->setEnabled(true);
-    sloy_box(this, 1)->setEnabled(true);
+    sloy_box[0]->setEnabled(true);
+    sloy_box[1]->setEnabled(true);
     for (int k = 2; k < 6; ++k)
-        sloy_box(this, k)->setEnabled(false);
+        sloy_box[k]->setEnabled(false);
     ins_vnutrenniy_sloy_global.clear();
     ins_sredniy_sloy_global.clear();
     ins_narujniy_sloy_global.clear();
@@ -102,15 +102,15 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
             *sloi[layer] = layers::read_layer(sloy_tekst_v_dele[name_box], sloy_tekst_v_dele[size_box], lies_on);
         } else {
             // A layer the user can no longer see is no layer in the records either.
-            sloy_ochistit(this, layer);
+            sloy_ochistit(sloy_box, layer);
             sloi[layer]->clear();
         }
     }
 
     for (int layer = 0; layer < 3; ++layer) {
         if (!sloy_tekst_v_dele[2 * layer].isEmpty()) {
-            sloy_box(this, 2 * layer)->setEnabled(true);
-            sloy_box(this, 2 * layer + 1)->setEnabled(true);
+            sloy_box[2 * layer]->setEnabled(true);
+            sloy_box[2 * layer + 1]->setEnabled(true);
         }
     }
     zapisat_rashod_sloev(true);
@@ -120,7 +120,7 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
 
 void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy)
 {
-    QComboBox *box = sloy_box(this, k);
+    QComboBox *box = sloy_box[k];
     box->clear();
     const int i = jelaemiy.isEmpty() ? -1 : list.indexOf(jelaemiy);
     if (i <= 0) {
@@ -150,7 +150,7 @@ void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QStri
 void MainWindow::init_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
-        QComboBox *box = sloy_box(this, k);
+        QComboBox *box = sloy_box[k];
         // No inline completion: it would put a whole entry into the box at the first letter typed, and a
         // whole entry is taken like a pick. What stands in the box is what the user typed.
         box->setCompleter(nullptr);
@@ -168,7 +168,7 @@ void MainWindow::init_sloy_boxes()
 void MainWindow::otsoedinit_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
-        QComboBox *box = sloy_box(this, k);
+        QComboBox *box = sloy_box[k];
         box->lineEdit()->disconnect(this);
         box->model()->disconnect(this);
     }
@@ -180,7 +180,7 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
         return false;
     const bool liniya = k % 2 == 0;
     if (liniya ? !catalog::is_line_name(text)
-               : sloy_box(this, k)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+               : sloy_box[k]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return false;
     sloy_tekst_v_dele[k] = text;
     return true;
@@ -188,7 +188,7 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 
 void MainWindow::sloy_konec_vvoda(int k)
 {
-    QComboBox *box = sloy_box(this, k);
+    QComboBox *box = sloy_box[k];
     // The text in use is no change: its slot starts nothing.
     if (box->currentText() != sloy_tekst_v_dele[k])
         box->setEditText(sloy_tekst_v_dele[k]);
