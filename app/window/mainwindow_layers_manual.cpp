@@ -34,18 +34,15 @@ const QStringList &slova_prohoda()
 
 void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
 {
-    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+    if (uchet.sloy_predel())
         return;
-    const sloy_glubina_guard guard(sloy_glubina);
-    const int vibor_do = sloy_vibor_zaversheno;
-    const int ruchnoy_do = ruchnoy_prohod_zaversheno;
-    const auto vlojenniy_zavershen = [&] {
-        return sloy_vibor_zaversheno != vibor_do || ruchnoy_prohod_zaversheno != ruchnoy_do;
-    };
+    const uchet_prohodov::sloy_shag shag(uchet);
+    const uchet_prohodov::metka do_prohoda = uchet.metka_seychas();
+    const auto vlojenniy_zavershen = [&] { return uchet.sloy_posle(do_prohoda); };
     int pervyi = slova_prohoda().indexOf(otkuda_prishli);
     if (pervyi < 0)
         pervyi = 6;
-    const auto jelaemiy = [this](int k) { return sloy_jelaemye.value(k); };
+    const auto jelaemiy = [this](int k) { return uchet.jelaemiy(k); };
 
     sloy_box[0]->setEnabled(true);
     sloy_box[1]->setEnabled(true);
@@ -115,7 +112,7 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
     }
     zapisat_rashod_sloev(true);
     raschet_aksessuarov();
-    ++ruchnoy_prohod_zaversheno;
+    uchet.ruchnoy_prohod_zavershen();
 }
 
 void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy)
@@ -138,12 +135,12 @@ void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QStri
 {
     if (!sloy_prinyat_tekst(k, text) || avtopodbor != QLatin1String("vikluchen"))
         return;
-    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+    if (uchet.sloy_predel())
         return;
     // A pick by the user: the boxes after it start again from their first entries.
-    if (sloy_glubina == 0)
-        sloy_jelaemye = sloy_teksty_do(k);
-    const sloy_glubina_guard guard(sloy_glubina);
+    if (uchet.sloy_glubina() == 0)
+        uchet.zadat_jelaemye(sloy_teksty_do(k));
+    const uchet_prohodov::sloy_shag shag(uchet);
     ruchnoy_rejim_podbora_izolacii(slovo);
 }
 
