@@ -21,10 +21,10 @@
 struct MainWindowAccess
 {
     // all passes so far, nested ones included
-    static int prohody(MainWindow &w) { return w.chislo_prohodov; }
+    static int prohody(MainWindow &w) { return w.uchet.chislo_prohodov(); }
     // passes started by an input or a tile, not nested in another pass
-    static int vneshnie_prohody(MainWindow &w) { return w.prohody_po_glubine.value(0); }
-    static int glubina(MainWindow &w) { return w.glubina_prohoda; }
+    static int vneshnie_prohody(MainWindow &w) { return w.uchet.prohody_na_glubine(0); }
+    static int glubina(MainWindow &w) { return w.uchet.glubina_prohoda(); }
     static QString pokritie(MainWindow &w) { return w.pokritie; }
     static QString tip_rascheta(MainWindow &w) { return w.tip_rascheta; }
     static void set_tip_rascheta(MainWindow &w, const QString &kod) { w.tip_rascheta = kod; }

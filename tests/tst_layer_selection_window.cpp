@@ -18,7 +18,7 @@
 struct MainWindowAccess
 {
     // Selection calls that ran to their end, nested ones included.
-    static int passes(MainWindow &w) { return w.sloy_vibor_zaversheno; }
+    static int passes(MainWindow &w) { return w.uchet.sloy_vibor_zaversheno(); }
     static QString ins_name(MainWindow &w) { return w.ins_name; }
     static const ins_structure &layer(MainWindow &w, int k)
     {
@@ -34,8 +34,14 @@ struct MainWindowAccess
     static bool flag_avtomat(MainWindow &w) { return w.perviy_probeg_global_avtomat; }
     static void set_razmeshenie(MainWindow &w, const QString &code) { w.razmeshenie_objecta = code; }
     static void set_ins_name(MainWindow &w, const QString &name) { w.ins_name = name; }
-    static void set_depth(MainWindow &w, int depth) { w.sloy_glubina = depth; }
-    static int max_depth() { return MainWindow::sloy_max_glubina; }
+    static void set_depth(MainWindow &w, int depth)
+    {
+        while (w.uchet.sloy_glubina() < depth)
+            w.uchet.sloy_voyti();
+        while (w.uchet.sloy_glubina() > depth)
+            w.uchet.sloy_viyti();
+    }
+    static int max_depth() { return uchet_prohodov::sloy_max_glubina; }
     static void select(MainWindow &w, double t_n, double t_v, double d, double b, double l)
     {
         w.set_values_cmbx_ins_vnutrenniy_sloy(t_n, t_v, d, b, l);

@@ -29,9 +29,9 @@ struct MainWindowAccess
     static double d_n_st_global(MainWindow &w) { return w.d_n_st_global; }
     static bool flag(MainWindow &w) { return w.perviy_probeg_global; }
     static bool flag_avtomat(MainWindow &w) { return w.perviy_probeg_global_avtomat; }
-    static int manual_passes(MainWindow &w) { return w.ruchnoy_prohod_zaversheno; }
-    static int passes(MainWindow &w) { return w.chislo_prohodov; }
-    static int selection_calls(MainWindow &w) { return w.sloy_vibor_zaversheno; }
+    static int manual_passes(MainWindow &w) { return w.uchet.ruchnoy_prohod_zaversheno(); }
+    static int passes(MainWindow &w) { return w.uchet.chislo_prohodov(); }
+    static int selection_calls(MainWindow &w) { return w.uchet.sloy_vibor_zaversheno(); }
     static void set_razmeshenie(MainWindow &w, const QString &code) { w.razmeshenie_objecta = code; }
     static void set_tip_objecta(MainWindow &w, const QString &code) { w.tip_objecta = code; }
     static void set_l_truboprovoda(MainWindow &w, double l) { w.l_truboprovoda = l; }

@@ -13,8 +13,8 @@
 
 struct MainWindowAccess
 {
-    static int outer_passes(const MainWindow &w) { return w.prohody_po_glubine.value(0); }
-    static int depth(const MainWindow &w) { return w.glubina_prohoda; }
+    static int outer_passes(const MainWindow &w) { return w.uchet.prohody_na_glubine(0); }
+    static int depth(const MainWindow &w) { return w.uchet.glubina_prohoda(); }
     static QCompleter *completer(const MainWindow &w) { return w.completer; }
     static double climate_t51_14(const MainWindow &w) { return w.sp_131_13330_2012_klimatologiya_table51_14; }
 };

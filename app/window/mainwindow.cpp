@@ -9,6 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/window/page_stack_guard.h"
 
 // Longest texts the editable boxes take: names, cover and mode texts; sizes (the longest list entry is
@@ -23,6 +26,16 @@ static void register_resources()
     Q_INIT_RESOURCE(resources);
 }
 
+// QTabWidget keeps its tab bar protected; a using-declaration in a class of its own makes the member
+// nameable, and the pointer to it is a pointer to QTabWidget's member, called on the form's own widgets.
+namespace {
+struct stranicy_s_yarlykami : QTabWidget
+{
+    using QTabWidget::tabBar;
+};
+QTabBar *(QTabWidget::*const yarlyki_stranic)() const = &stranicy_s_yarlykami::tabBar;
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
@@ -30,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     register_resources();
     ui->setupUi(this);
+    init_gruppy_vidjetov();
     // The form gives no length limit to the line edit inside an editable combo box: set here, once.
     for (QComboBox *box : {ui->cmbx_rejim_raboti_nptp, ui->cmbx_rejim_raboti_zptp, ui->cmbx_rejim_raboti_ztnp,
                            ui->cmbx_rejim_raboti_zsptv, ui->cmbx_rejim_raboti_zvpdvtz, ui->cmbx_rejim_raboti_zvonve,
@@ -61,13 +75,24 @@ MainWindow::MainWindow(QWidget *parent)
     // The page stacks are switched by the program only: no tab bar, and no Ctrl+Tab from a focused child.
     auto *guard = new page_stack_guard(this);
     for (QTabWidget *tabs : {ui->rascheti_tab, ui->object_tab, ui->itogi_tab}) {
-        if (QTabBar *bar = tabs->findChild<QTabBar *>())
+        if (QTabBar *bar = (tabs->*yarlyki_stranic)())
             bar->hide();
         tabs->installEventFilter(guard);
     }
 
     truba_d_n_st_set_diametrs();
     start_condition();
+}
+
+void MainWindow::init_gruppy_vidjetov()
+{
+    QComboBox *const boxy[6] = {ui->cmbx_ins_vnutrenniy_sloy_name, ui->cmbx_ins_vnutrenniy_sloy_tiporazmer,
+                                ui->cmbx_ins_sredniy_sloy_name,    ui->cmbx_ins_sredniy_sloy_tiporazmer,
+                                ui->cmbx_ins_narujniy_sloy_name,   ui->cmbx_ins_narujniy_sloy_tiporazmer};
+    std::copy(std::begin(boxy), std::end(boxy), std::begin(sloy_box));
+    QLineEdit *const rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
+                                  ui->le_ins_narujniy_sloy_rashod};
+    std::copy(std::begin(rashod), std::end(rashod), std::begin(sloy_rashod));
 }
 
 MainWindow::~MainWindow()

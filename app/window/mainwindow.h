@@ -8,9 +8,12 @@
 #include "shell/climate_table.h"
 #include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
+#include "catalog/nested_passes.h"
 
 class Ui_MainWindow;
+class QComboBox;
 class QCompleter;
+class QLineEdit;
 class QResizeEvent;
 class MyRadWidget;
 
@@ -180,6 +183,8 @@ private slots:
 private:
     // ===== shell: construction, window sizing, pictures (app/mainwindow.cpp, app/mainwindow_view.cpp) =====
     // [section: shell-view]
+    // Takes the widget groups below from the form, once, right after setupUi.
+    void init_gruppy_vidjetov();
     void init_window_size();
     void set_object_pictures(const QString &tier);
 
@@ -311,8 +316,6 @@ private:
     void sloy_konec_vvoda(int k);
     // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
     QStringList sloy_teksty_do(int last) const;
-    // Nested selection passes beyond this depth are refused (a last guard; normal use stays far below).
-    static constexpr int sloy_max_glubina = 48;
 
     // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
     void raschet_aksessuarov();
@@ -325,6 +328,13 @@ private:
 
     // ===== state: fields in initialisation order =====
     Ui_MainWindow *ui;
+    // Widget groups of the form, taken through ui once after setupUi (init_gruppy_vidjetov), so that a
+    // renamed widget fails to compile. sloy_box[k]: the name (even k) and size (odd k) box of layer k / 2;
+    // sloy_rashod[layer]: the consumption field; layers 0, 1, 2 are the inner, middle and outer one.
+    QComboBox *sloy_box[6] = {};
+    QLineEdit *sloy_rashod[3] = {};
+    // The sixteen tiles in their order of creation (init_tiles).
+    QVector<MyRadWidget *> plitki;
     double MW_Height_global = 0;
     double MW_Width_global = 0;
     QString tip_objecta;
@@ -359,34 +369,13 @@ private:
     bool perviy_probeg_global = true;
     bool perviy_probeg_global_avtomat = true;
     // [section: extra state] (fields added for safety guards go here, each with a comment)
-    // Layer selection calls, manual passes and acting layer-box slots now running, nested ones included.
-    int sloy_glubina = 0;
-    // Selection calls and manual passes that ran to their end. A pass during one of whose writes a nested
-    // one ran to its end stops there: the nested pass chose for the newer thickness, and its choice stays.
-    int sloy_vibor_zaversheno = 0;
-    int ruchnoy_prohod_zaversheno = 0;
-    // The outermost automatic selection now running has changed the layer-1 line: nested passes keep it.
-    bool sloy_liniya_izmenena = false;
-    // Last automatic layer-1 decision and its inputs (d, m; t_v, degrees C; b, m; placement): a later pass
-    // with the same inputs that starts from this line keeps it rather than switching back.
-    QString sloy_zamok_liniya;
-    double sloy_zamok_d = 0;
-    double sloy_zamok_t_v = 0;
-    double sloy_zamok_b = 0;
-    QString sloy_zamok_razmeshenie;
-    // Manual mode: the texts of the six layer boxes to keep current where a rebuilt list still offers them.
-    QStringList sloy_jelaemye;
+    // The nested passes: recalculation and layer passes running and run, the layer-1 line lock, the texts
+    // the manual mode wishes to keep. Passes compare its marks before and after a write; tests count with it.
+    uchet_prohodov uchet;
     // The text each layer box has in use, boxes 0 to 5 as sloy_box numbers them: the entry a list put in or
     // the line or entry the user took; empty while the box holds no entries. Passes read the layers from
     // these, not from what is being typed.
     QString sloy_tekst_v_dele[6];
-    // Passes started since construction, nested ones included; the same by nesting depth (index 0: started
-    // by an input or a tile, 1: nested in such a pass, ...); the depth of the pass running now.
-    // nptp compares chislo_prohodov around its write of q_nptp to see whether a nested pass ran; tests count
-    // nested passes with them.
-    int chislo_prohodov = 0;
-    QVector<int> prohody_po_glubine;
-    int glubina_prohoda = 0;
     QVector<climate_row> country_array;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
 };

@@ -8,11 +8,7 @@
 
 void MainWindow::calc_listener()
 {
-    ++chislo_prohodov;
-    if (prohody_po_glubine.size() <= glubina_prohoda)
-        prohody_po_glubine.resize(glubina_prohoda + 1);
-    ++prohody_po_glubine[glubina_prohoda];
-    ++glubina_prohoda;
+    const uchet_prohodov::prohod prohod(uchet);
 
     set_rascheti_tab();
     get_pokritie_name();
@@ -21,8 +17,6 @@ void MainWindow::calc_listener()
     // With layer selection; the method's caption follows.
     if (const char *kod = zapustit_metod(true))
         ui->label_raschet_name->setText(podpis_metoda(QLatin1String(kod)));
-
-    --glubina_prohoda;
 }
 
 void MainWindow::get_pokritie_name()

@@ -37,13 +37,13 @@ void MainWindow::nptp(bool fl)
     chislo_chasov_raboti = get_chislo_chasov_raboti_nptp();
     const heat_flux_result q_norm = q_select_from_sp_tables_result(t_v, d_n_st);
     // A changed q starts a nested pass here; it recomputes the same q, so its own write changes nothing.
-    const int prohody_do_zapisi = chislo_prohodov;
+    const uchet_prohodov::metka do_zapisi = uchet.metka_seychas();
     ui->q_nptp->setValue(q_norm.q);
     // That nested pass has already shown the thickness and chosen the layers for the current inputs. Its
     // layer selection may have changed the product line, so the conductivity read above can be stale:
     // going on would hand a stale thickness to the layer selection and cover the shown one with layers
     // chosen for another.
-    if (chislo_prohodov != prohody_do_zapisi)
+    if (uchet.prohod_posle(do_zapisi))
         return;
 
     // The formula follows the row the value came from: W/m only into the cylinder, W/m2 only into the flat.

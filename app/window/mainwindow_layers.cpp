@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <cmath>
 
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
@@ -22,29 +21,27 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
 {
     Q_UNUSED(t_n);
     Q_UNUSED(l);
-    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+    if (uchet.sloy_predel())
         return;
-    const sloy_glubina_guard guard(sloy_glubina);
-    const int vibor_do = sloy_vibor_zaversheno;
+    const uchet_prohodov::sloy_shag shag(uchet);
+    const uchet_prohodov::metka do_vibora = uchet.metka_seychas();
     const bool avtomat = ui->chb_ins_vnutrenniy_sloy->isChecked();
-    if (sloy_glubina == 1) {
+    if (uchet.sloy_glubina() == 1) {
         // Outermost selection of a user action.
-        sloy_liniya_izmenena = false;
+        uchet.nachalo_vneshnego_vibora();
         if (!avtomat) {
             // An unrelated input keeps the user's layers where they are still offered; switching from
             // automatic to manual starts from the lists as they come.
-            sloy_jelaemye = avtopodbor == QLatin1String("vikluchen") ? sloy_teksty_do(5) : QStringList();
+            uchet.zadat_jelaemye(avtopodbor == QLatin1String("vikluchen") ? sloy_teksty_do(5) : QStringList());
         }
     }
 
     // Layer 1 keeps its boxes: the manual pass reads the user's choice from them.
-    QLineEdit *rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
-                            ui->le_ins_narujniy_sloy_rashod};
     for (int layer = 0; layer < 3; ++layer) {
         if (layer > 0)
-            sloy_ochistit(this, layer);
-        rashod[layer]->clear();
-        rashod[layer]->setEnabled(false);
+            sloy_ochistit(sloy_box, layer);
+        sloy_rashod[layer]->clear();
+        sloy_rashod[layer]->setEnabled(false);
     }
 
     if (avtomat) {
@@ -55,7 +52,7 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
         d_n_st_global = d_n_st;
         b_i_global = b_i;
         ruchnoy_rejim_podbora_izolacii(QStringLiteral("posle_galochki"));
-        if (sloy_vibor_zaversheno != vibor_do)
+        if (uchet.vibor_posle(do_vibora))
             return;   // a new layer-1 line ran its own recalculation, with its own thickness
     }
 
@@ -63,14 +60,14 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
     b_i_global = b_i;
     raschet_aksessuarov();
     zapustit_metod(false);
-    ++sloy_vibor_zaversheno;
+    uchet.vibor_zavershen();
 }
 
 bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
 {
     avtopodbor = QStringLiteral("vkluchen");
     const QString ins_name_in = ins_name;
-    const int vibor_do = sloy_vibor_zaversheno;
+    const uchet_prohodov::metka do_vibora = uchet.metka_seychas();
 
     layers::auto_input in;
     in.t_v = t_v;
@@ -78,34 +75,13 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
     in.b = b_i;
     in.razmeshenie = razmeshenie_objecta;
     in.ins_name_in = ins_name_in;
-
-    // The layer-1 line follows its own conductivity, so a change of line can call for the other line
-    // again. One change per user action: after it the nested passes keep the new line, and so does a
-    // later pass with the same inputs (an unrelated input such as a reserve factor).
-    layers::auto_input zamok;
-    zamok.d = sloy_zamok_d;
-    zamok.t_v = sloy_zamok_t_v;
-    zamok.b = sloy_zamok_b;
-    zamok.razmeshenie = sloy_zamok_razmeshenie;
-    if (!ins_name_in.isEmpty()
-        && ((sloy_glubina > 1 && sloy_liniya_izmenena)
-            || (ins_name_in == sloy_zamok_liniya && layers::same_auto_inputs(in, zamok))))
-        in.keep_line = ins_name_in;
+    // One change of the layer-1 line per user action (see uchet_prohodov).
+    in.keep_line = uchet.derjat_liniyu(in);
 
     const layers::auto_choice choice = layers::choose_layers_auto(in);
     const ins_structure &sloy1 = choice.layer[0];
     const QString ins_name_out = sloy1.ins_name;
-
-    sloy_zamok_liniya = ins_name_out;
-    sloy_zamok_d = d_n_st;
-    sloy_zamok_t_v = t_v;
-    sloy_zamok_razmeshenie = razmeshenie_objecta;
-    if (!ins_name_out.isEmpty() && ins_name_out != ins_name_in) {
-        // The thickness of the new line is not known yet: the pass that keeps it records it.
-        sloy_zamok_b = std::nan("");
-    } else {
-        sloy_zamok_b = b_i;
-    }
+    uchet.zapomnit_liniyu(in, ins_name_out);
 
     if (choice.outdoor_tube_rule) {
         qDebug().noquote() << "ins_name: " << sloy1.ins_name << "ins_finded: "
@@ -114,14 +90,14 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
     }
     for (const QString &cover : choice.covers) {
         vibrat_pokritie(cover);
-        if (sloy_vibor_zaversheno != vibor_do)
+        if (uchet.vibor_posle(do_vibora))
             return false;
     }
 
     // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode.
     for (int layer = 0; layer < 3; ++layer) {
         const ins_structure &r = choice.layer[layer];
-        sloy_ochistit(this, layer);
+        sloy_ochistit(sloy_box, layer);
         if (r.ins_name.isEmpty())
             continue;
         if (layer == 0) {
@@ -129,14 +105,14 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
                                << ", b_i: " << b_i;
             if (ins_name_in != ins_name_out) {
                 perviy_probeg_global_avtomat = true;
-                sloy_liniya_izmenena = true;
+                uchet.otmetit_smenu_linii();
             }
         }
         // A layer-1 line starts a recalculation; one that ran to its end has shown the newer choice.
-        sloy_box(this, 2 * layer)->addItem(r.ins_name);
-        if (sloy_vibor_zaversheno != vibor_do)
+        sloy_box[2 * layer]->addItem(r.ins_name);
+        if (uchet.vibor_posle(do_vibora))
             return false;
-        QComboBox *size = sloy_box(this, 2 * layer + 1);
+        QComboBox *size = sloy_box[2 * layer + 1];
         size->clear();
         size->addItem(layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer));
     }
@@ -173,8 +149,6 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
     in.h_rezervuar = h_rezervuar;
 
     const ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
-    QLineEdit *polya[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
-                           ui->le_ins_narujniy_sloy_rashod};
     double s_k = 0;
     for (int layer = 0; layer < 3; ++layer) {
         s_k += sloi[layer]->ins_tolshina;
@@ -183,7 +157,7 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
                                << "ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta: "
                                << ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta;
         }
-        polya[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
+        sloy_rashod[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
     }
 }
 
@@ -210,11 +184,11 @@ void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QStri
     ins_name = arg1;
     qDebug().noquote() << "arg1.1: " << arg1;
     if (avtopodbor == QLatin1String("vikluchen")) {
-        if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+        if (uchet.sloy_predel())
             return;
-        if (sloy_glubina == 0)
-            sloy_jelaemye = sloy_teksty_do(0);
-        const sloy_glubina_guard guard(sloy_glubina);
+        if (uchet.sloy_glubina() == 0)
+            uchet.zadat_jelaemye(sloy_teksty_do(0));
+        const uchet_prohodov::sloy_shag shag(uchet);
         if (perviy_probeg_global) {
             perviy_probeg_global = false;
             calc_listener();

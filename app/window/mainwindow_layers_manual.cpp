@@ -34,23 +34,20 @@ const QStringList &slova_prohoda()
 
 void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
 {
-    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+    if (uchet.sloy_predel())
         return;
-    const sloy_glubina_guard guard(sloy_glubina);
-    const int vibor_do = sloy_vibor_zaversheno;
-    const int ruchnoy_do = ruchnoy_prohod_zaversheno;
-    const auto vlojenniy_zavershen = [&] {
-        return sloy_vibor_zaversheno != vibor_do || ruchnoy_prohod_zaversheno != ruchnoy_do;
-    };
+    const uchet_prohodov::sloy_shag shag(uchet);
+    const uchet_prohodov::metka do_prohoda = uchet.metka_seychas();
+    const auto vlojenniy_zavershen = [&] { return uchet.sloy_posle(do_prohoda); };
     int pervyi = slova_prohoda().indexOf(otkuda_prishli);
     if (pervyi < 0)
         pervyi = 6;
-    const auto jelaemiy = [this](int k) { return sloy_jelaemye.value(k); };
+    const auto jelaemiy = [this](int k) { return uchet.jelaemiy(k); };
 
-    sloy_box(this, 0)->setEnabled(true);
-    sloy_box(this, 1)->setEnabled(true);
+    sloy_box[0]->setEnabled(true);
+    sloy_box[1]->setEnabled(true);
     for (int k = 2; k < 6; ++k)
-        sloy_box(this, k)->setEnabled(false);
+        sloy_box[k]->setEnabled(false);
     ins_vnutrenniy_sloy_global.clear();
     ins_sredniy_sloy_global.clear();
     ins_narujniy_sloy_global.clear();
@@ -102,25 +99,25 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
             *sloi[layer] = layers::read_layer(sloy_tekst_v_dele[name_box], sloy_tekst_v_dele[size_box], lies_on);
         } else {
             // A layer the user can no longer see is no layer in the records either.
-            sloy_ochistit(this, layer);
+            sloy_ochistit(sloy_box, layer);
             sloi[layer]->clear();
         }
     }
 
     for (int layer = 0; layer < 3; ++layer) {
         if (!sloy_tekst_v_dele[2 * layer].isEmpty()) {
-            sloy_box(this, 2 * layer)->setEnabled(true);
-            sloy_box(this, 2 * layer + 1)->setEnabled(true);
+            sloy_box[2 * layer]->setEnabled(true);
+            sloy_box[2 * layer + 1]->setEnabled(true);
         }
     }
     zapisat_rashod_sloev(true);
     raschet_aksessuarov();
-    ++ruchnoy_prohod_zaversheno;
+    uchet.ruchnoy_prohod_zavershen();
 }
 
 void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy)
 {
-    QComboBox *box = sloy_box(this, k);
+    QComboBox *box = sloy_box[k];
     box->clear();
     const int i = jelaemiy.isEmpty() ? -1 : list.indexOf(jelaemiy);
     if (i <= 0) {
@@ -138,19 +135,19 @@ void MainWindow::ruchnoy_prohod_iz_slota(int k, const QString &text, const QStri
 {
     if (!sloy_prinyat_tekst(k, text) || avtopodbor != QLatin1String("vikluchen"))
         return;
-    if (sloy_glubina_predel(sloy_glubina, sloy_max_glubina))
+    if (uchet.sloy_predel())
         return;
     // A pick by the user: the boxes after it start again from their first entries.
-    if (sloy_glubina == 0)
-        sloy_jelaemye = sloy_teksty_do(k);
-    const sloy_glubina_guard guard(sloy_glubina);
+    if (uchet.sloy_glubina() == 0)
+        uchet.zadat_jelaemye(sloy_teksty_do(k));
+    const uchet_prohodov::sloy_shag shag(uchet);
     ruchnoy_rejim_podbora_izolacii(slovo);
 }
 
 void MainWindow::init_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
-        QComboBox *box = sloy_box(this, k);
+        QComboBox *box = sloy_box[k];
         // No inline completion: it would put a whole entry into the box at the first letter typed, and a
         // whole entry is taken like a pick. What stands in the box is what the user typed.
         box->setCompleter(nullptr);
@@ -168,7 +165,7 @@ void MainWindow::init_sloy_boxes()
 void MainWindow::otsoedinit_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
-        QComboBox *box = sloy_box(this, k);
+        QComboBox *box = sloy_box[k];
         box->lineEdit()->disconnect(this);
         box->model()->disconnect(this);
     }
@@ -180,7 +177,7 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
         return false;
     const bool liniya = k % 2 == 0;
     if (liniya ? !catalog::is_line_name(text)
-               : sloy_box(this, k)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+               : sloy_box[k]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return false;
     sloy_tekst_v_dele[k] = text;
     return true;
@@ -188,7 +185,7 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 
 void MainWindow::sloy_konec_vvoda(int k)
 {
-    QComboBox *box = sloy_box(this, k);
+    QComboBox *box = sloy_box[k];
     // The text in use is no change: its slot starts nothing.
     if (box->currentText() != sloy_tekst_v_dele[k])
         box->setEditText(sloy_tekst_v_dele[k]);

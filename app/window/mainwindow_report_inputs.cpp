@@ -154,9 +154,8 @@ void MainWindow::sbor_rezultatov(otchet_rezultati &v)
     v.sloi[0] = ins_vnutrenniy_sloy_global;
     v.sloi[1] = ins_sredniy_sloy_global;
     v.sloi[2] = ins_narujniy_sloy_global;
-    v.rashod_sloev[0] = ui->le_ins_vnutrenniy_sloy_rashod->text();
-    v.rashod_sloev[1] = ui->le_ins_sredniy_sloy_rashod->text();
-    v.rashod_sloev[2] = ui->le_ins_narujniy_sloy_rashod->text();
+    for (int layer = 0; layer < 3; ++layer)
+        v.rashod_sloev[layer] = sloy_rashod[layer]->text();
     v.pokritie_text = ui->cmbx_pokritie->currentText();
     v.rashod_pokritija = ui->rashod_pokritija->text();
     v.rashod_kley = ui->rashod_kley->text();

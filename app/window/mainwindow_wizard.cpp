@@ -10,8 +10,9 @@
 namespace {
 
 // Tiles are created without a parent; appending one to its layout makes the layout's widget its owner.
+// Each new tile is appended to plitki as well.
 void sozdat_plitki(MainWindow *window, QLabel *placeholder, QLayout *layout, const QString &group,
-                   void (MainWindow::*receiver)(QString, QString, QString))
+                   void (MainWindow::*receiver)(QString, QString, QString), QVector<MyRadWidget *> &plitki)
 {
     placeholder->hide();
     for (const tile_opisanie &t : wizard_tiles_of_group(group)) {
@@ -20,15 +21,15 @@ void sozdat_plitki(MainWindow *window, QLabel *placeholder, QLayout *layout, con
                    t.icon_w, t.icon_h, 0, 0, 0, 0);
         layout->addWidget(tile);
         QObject::connect(tile, &MyRadWidget::sendGroup, window, receiver);
+        plitki.append(tile);
     }
 }
 
-// The window's tiles with this object name. Compared by hand: findChildren with an empty name would match
-// every tile.
-QList<MyRadWidget *> tiles_named(const QObject *window, const QString &name)
+// The tiles of plitki with this object name (the name the wizard's tile table gave them).
+QList<MyRadWidget *> tiles_named(const QVector<MyRadWidget *> &plitki, const QString &name)
 {
     QList<MyRadWidget *> named;
-    for (MyRadWidget *tile : window->findChildren<MyRadWidget *>()) {
+    for (MyRadWidget *tile : plitki) {
         if (tile->objectName() == name)
             named.append(tile);
     }
@@ -40,11 +41,11 @@ QList<MyRadWidget *> tiles_named(const QObject *window, const QString &name)
 void MainWindow::init_tiles()
 {
     sozdat_plitki(this, ui->rw_tip_objecta_spisok, ui->horizontalLayout_tip_objecta, gruppa_tip_objecta(),
-                  &MainWindow::receiveGroup_from_MRW);
+                  &MainWindow::receiveGroup_from_MRW, plitki);
     sozdat_plitki(this, ui->rw_razmeshenie_objecta_spisok, ui->horizontalLayout_razmeshenie_objecta,
-                  gruppa_razmeshenie_objecta(), &MainWindow::receiveGroup_from_MRW);
+                  gruppa_razmeshenie_objecta(), &MainWindow::receiveGroup_from_MRW, plitki);
     sozdat_plitki(this, ui->rw_tip_rascheta_spisok_raschetov, ui->verticalLayout_tip_rascheta,
-                  gruppa_tip_rascheta(), &MainWindow::receiveGroup_from_MRW);
+                  gruppa_tip_rascheta(), &MainWindow::receiveGroup_from_MRW, plitki);
 }
 
 void MainWindow::start_condition()
@@ -100,8 +101,7 @@ void MainWindow::receiveGroup_from_MRW(QString group2recieve, QString myrusname2
 
 QString MainWindow::get_by_group_from_MRW(QString group)
 {
-    const QList<MyRadWidget *> tiles = findChildren<MyRadWidget *>();
-    for (MyRadWidget *tile : tiles) {
+    for (MyRadWidget *tile : plitki) {
         if (tile->getGroup() == group && tile->getActive())
             return tile->objectName();
     }
@@ -110,13 +110,13 @@ QString MainWindow::get_by_group_from_MRW(QString group)
 
 void MainWindow::makeEnabled_in_MRW(QString objectName)
 {
-    for (MyRadWidget *tile : tiles_named(this, objectName))
+    for (MyRadWidget *tile : tiles_named(plitki, objectName))
         tile->makeEnabled();
 }
 
 void MainWindow::makeDisabled_in_MRW(QString objectName)
 {
-    for (MyRadWidget *tile : tiles_named(this, objectName))
+    for (MyRadWidget *tile : tiles_named(plitki, objectName))
         tile->makeDisabled();
 }
 
