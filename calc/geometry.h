@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The one π of the program: circumferences, cross-sections and areas of pipes, ducts and tanks.
+constexpr double pi = 3.14159265358979323846;
+
 // Equivalent diameter in m of a rectangular duct's cross-section with sides h and b in mm: 2*h*b/(h+b)/1000.
 double ekvivalentniy_diametr_m(double h_mm, double b_mm);
 

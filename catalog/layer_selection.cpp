@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "calc/geometry.h"
 #include "catalog/catalog.h"
 
 namespace layers {
@@ -230,7 +231,6 @@ QString consumption_text(const ins_structure &layer, double s_k, const consumpti
 {
     if (layer.ins_name.isEmpty())
         return QString();
-    const double pi = M_PI;
     double tube_metres = 0;
     double area = 0;
     if (in.tip_objecta == QLatin1String("truboprovod") || in.tip_objecta == QLatin1String("vozduhovod_krugliy")) {

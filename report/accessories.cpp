@@ -1,12 +1,11 @@
 #include "report/accessories.h"
 
+#include "calc/geometry.h"
 #include "catalog/catalog.h"
 
 #include <cmath>
 
 namespace {
-
-const double pi = 3.141592653589793;
 
 // Relative size of the binary noise that rounding up must not turn into one more unit.
 const double dopusk_shuma = 1e-9;
