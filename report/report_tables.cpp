@@ -1,5 +1,6 @@
 #include "report/report_tables.h"
 
+#include "catalog/catalog.h"
 #include "report/accessories.h"
 
 #include <QRegularExpression>
@@ -209,17 +210,8 @@ QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v,
 
 QString mu_faktor(const QString &ins_name)
 {
-    // Catalog data of the product lines.
-    static const struct { const char *name; const char *mu; } table[] = {
-        {"Corvana R1", "⩾ 4500"},  {"Corvana R2", "⩾ 9000"},    {"Corvana R3", "⩾ 4000"},
-        {"Corvana R4", "⩾ 10000"}, {"Corvana R5", "⩾ 9000"},    {"Corvana L1", "⩾ 4500"},
-        {"Corvana L1/SA", "⩾ 4500"}, {"Corvana L4", "⩾ 5000"},  {"Corvana L4 SA", "⩾ 5000"},
-        {"Corvana L3", "⩾ 4000"},  {"Corvana L3 SA", "⩾ 4000"}, {"Corvana L3 VSA", "⩾ 9000"},
-    };
-    for (const auto &row : table)
-        if (ins_name == QLatin1String(row.name))
-            return QString::fromUtf8(row.mu);
-    return QString();
+    const catalog::catalog_line *line = catalog::line_by_name(ins_name);
+    return line ? QString::fromUtf8(line->mu) : QString();
 }
 
 QString tekst_kleya(bool ploshad, bool prod, bool poper)
