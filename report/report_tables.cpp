@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 bool est(double v)
@@ -128,24 +130,27 @@ QString tekst_tipa_obekta(const QString &tip_objecta)
     return QString();
 }
 
-QString tekst_razmera(const otchet_razmeri &r)
+QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st)
 {
-    if (r.tip_objecta == QLatin1String("truboprovod")) {
-        const bool dyuymi = r.material == QStringLiteral("Медь (дюйм)");
-        return r.material + QStringLiteral(", диаметр: ") + r.d_n_st
+    // The page takes these in whole millimetres: rounding gives back exactly the number typed, where
+    // x * 1000 can print another last digit from 1,000,000 mm on.
+    auto mm = [](double metri) { return nomer(std::round(metri * 1000)); };
+    if (g.tip_objecta == QLatin1String("truboprovod")) {
+        const bool dyuymi = material == QStringLiteral("Медь (дюйм)");
+        return material + QStringLiteral(", диаметр: ") + d_n_st
                + (dyuymi ? QStringLiteral(" дюйма, длина: ") : QStringLiteral(" мм, длина: "))
-               + nomer(r.l_truboprovoda) + QStringLiteral(" м");
+               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
     }
-    if (r.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
-        return QStringLiteral("высота:") + nomer(r.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
-               + nomer(r.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
-               + nomer(r.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
-    if (r.tip_objecta == QLatin1String("vozduhovod_krugliy"))
-        return QStringLiteral("диаметр:") + nomer(r.d_vozduhovod_krugliy) + QStringLiteral(" мм , длина: ")
-               + nomer(r.l_vozduhovod_krugliy) + QStringLiteral(" м");
-    if (r.tip_objecta == QLatin1String("rezervuar"))
-        return QStringLiteral("высота:") + nomer(r.h_rezervuar) + QStringLiteral(" м, диаметр: ")
-               + nomer(r.d_rezervuar) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
+        return QStringLiteral("высота:") + mm(g.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
+               + mm(g.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
+               + nomer(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("vozduhovod_krugliy"))
+        return QStringLiteral("диаметр:") + mm(g.d_truboprovoda) + QStringLiteral(" мм , длина: ")
+               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("rezervuar"))
+        return QStringLiteral("высота:") + nomer(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
+               + nomer(g.d_rezervuar) + QStringLiteral(" м");
     return QString();
 }
 

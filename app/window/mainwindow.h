@@ -250,6 +250,10 @@ private:
     double get_rejim_raboti_pkvvpo();
     // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
+    // The shown object's page read into metres (no field changes); the geometry fields as the last pass
+    // left them, as the layer consumption and the accessories take them.
+    struct geometriya_obekta geometriya_stranicy() const;
+    struct geometriya_obekta geometriya_poley() const;
     double get_insulation_lambda(double t_m);
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
