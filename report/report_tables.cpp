@@ -1,5 +1,6 @@
 #include "report/report_tables.h"
 
+#include "calc/method_table.h"
 #include "catalog/catalog.h"
 #include "report/accessories.h"
 
@@ -23,29 +24,27 @@ QString nomer(double v)
 
 QString zagolovok_otcheta(const QString &tip_rascheta)
 {
-    QString title;
-    if (tip_rascheta == QLatin1String("nptp"))
-        title = QStringLiteral("По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1");
-    if (tip_rascheta == QLatin1String("zptp"))
-        title = QStringLiteral("По заданной плотности теплового потока. СП 61.13330.2012 - п. 6.2");
-    if (tip_rascheta == QLatin1String("pkvvp"))
-        title = QStringLiteral("Для предотвращения конденсации влаги из воздуха на ее поверхности. СП 61.13330.2012 - п. 6.8");
-    if (tip_rascheta == QLatin1String("ztnp"))
-        title = QStringLiteral("По заданной температуре наружной поверхности. СП 61.13330.2012 - п. 6.7");
-    if (tip_rascheta == QLatin1String("zsptv"))
-        title = QStringLiteral("По заданному снижению (повышению) температуры вещества, транспортируемого "
-                               "трубопроводами. СП 61.13330.2012 - п. 6.4");
-    if (tip_rascheta == QLatin1String("zvpdvtz"))
-        title = QStringLiteral("По заданному времени приостановки движения жидкого вещества в трубопроводе в "
-                               "целях предотвращения его замерзания или увеличения вязкости. СП 61.13330.2012 - п. 6.6");
-    if (tip_rascheta == QLatin1String("zvonve"))
-        title = QStringLiteral("По заданной величине охлаждения (нагревания) вещества, сохраняемого в емкостях. "
-                               "СП 61.13330.2012 - п. 6.3");
-    if (tip_rascheta == QLatin1String("pkvvpo"))
-        title = QStringLiteral("Расчет толщины тепловой изоляции для предотвращения конденсации влаги на внутренних "
-                               "поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные "
-                               "пары. СНиП 2.04.14-88");
-    return title;
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
+    return m ? m->zagolovok() : QString();
+}
+
+int kolvo_strok_ishodnih(const metod_opisanie &m, bool na_ulice)
+{
+    using p = pole_metoda;
+    // The radios of a row give one value: the first radio of each row stands for it.
+    static const pole_metoda stroki[] = {
+        p::t_v,  p::t_v_konec, p::t_n,    p::alpha_n, p::q,        p::fi_os,       p::fi_v,
+        p::t_p,  p::g,         p::cp,     p::z,       p::z_hran,   p::z_e,         p::kolvo_lda,
+        p::w_potoka, p::alpha_vnutr, p::sk_vetra_net_dannyh, p::gorizontalnoe, p::chasov_bolee_5000,
+    };
+    int n = 0;
+    for (pole_metoda pole : stroki) {
+        if (m.est(pole))
+            ++n;
+    }
+    if (na_ulice && m.est(p::rejim_raboti))
+        ++n;
+    return n;
 }
 
 QString tekst_bez_razmetki(const QString &podpis)

@@ -47,6 +47,13 @@ struct otchet_ishodnie_dannie
     double i_total = otchet_net_znacheniya;   // rows besides the four that every report has
 };
 
+struct metod_opisanie;
+
+// Input rows of a method's report besides the four that every report has: one per value its page holds,
+// one for each of its rows of radios (wind, orientation, operating hours) and, outdoors only, one for the
+// operating mode.
+int kolvo_strok_ishodnih(const metod_opisanie &m, bool na_ulice);
+
 // A form caption as plain text for the report: digits (and + or -) raised by <sup> become the superscript
 // characters ("Вт/м<sup>2</sup>" reads "Вт/м²"), <br> a space, every other tag goes, and the entities
 // &lt; &gt; &quot; &#39; &nbsp; &amp; become their characters. A text without markup comes back unchanged.

@@ -8,6 +8,7 @@
 #include "shell/climate_table.h"
 #include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
+#include "app/window/method_pages.h"
 
 class Ui_MainWindow;
 class QCompleter;
@@ -374,6 +375,8 @@ private:
     QVector<int> prohody_po_glubine;
     int glubina_prohoda = 0;
     QVector<climate_row> country_array;
+    // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
+    QVector<stranica_metoda> stranicy_metodov;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
 };
 
