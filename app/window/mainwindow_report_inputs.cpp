@@ -43,7 +43,8 @@ void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
     if (s->sp_t_p)
         v.sp_t_p = istochnik_sp(s->sp_t_p->isChecked());
     if (s->gorizontalnoe)
-        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe = tekst_raspolojeniya_truboprovoda(s->gorizontalnoe->isChecked());
+        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
+            tekst_raspolojeniya_truboprovoda(s->gorizontalnoe->isChecked());
     if (s->chasov_bolee_5000)
         v.chislo_chasov_raboti_bolee_menee_5000 = tekst_chasov_raboti(s->chasov_bolee_5000->isChecked());
     v.g = znachenie(s->g);

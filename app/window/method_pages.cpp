@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <initializer_list>
+
 #include "calc/method_inputs.h"
 
 namespace {
