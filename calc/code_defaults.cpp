@@ -3,22 +3,23 @@
 // Source: SP 61.13330.2012, design ambient temperatures by placement and method (outdoors: SP 131.13330
 // climate values of the settlement; indoors 20 °C; tunnels 40 °C).
 const sp_t_n_row sp_t_n_rows[8] = {
-    // method    outdoors                              indoors tunnel channel
-    {"nptp",    sp_ulica_istochnik::table51_14,       20,     40,    -1},
-    {"zptp",    sp_ulica_istochnik::table51_14,       20,     40,    -1},
-    {"pkvvp",   sp_ulica_istochnik::net,              20,     -1,    -1},
-    {"ztnp",    sp_ulica_istochnik::table41_5,        20,     -1,    -1},
-    {"zsptv",   sp_ulica_istochnik::po_temperature,   20,     40,    -1},
-    {"zvpdvtz", sp_ulica_istochnik::table31_5,        20,     -1,    -1},
-    {"zvonve",  sp_ulica_istochnik::po_temperature,   20,     -1,    -1},
-    {"pkvvpo",  sp_ulica_istochnik::table31_5,        20,     -1,    -1},
+    // method         outdoors                              indoors tunnel channel
+    {metod::nptp,    sp_ulica_istochnik::table51_14,       20,     40,    -1},
+    {metod::zptp,    sp_ulica_istochnik::table51_14,       20,     40,    -1},
+    {metod::pkvvp,   sp_ulica_istochnik::net,              20,     -1,    -1},
+    {metod::ztnp,    sp_ulica_istochnik::table41_5,        20,     -1,    -1},
+    {metod::zsptv,   sp_ulica_istochnik::po_temperature,   20,     40,    -1},
+    {metod::zvpdvtz, sp_ulica_istochnik::table31_5,        20,     -1,    -1},
+    {metod::zvonve,  sp_ulica_istochnik::po_temperature,   20,     -1,    -1},
+    {metod::pkvvpo,  sp_ulica_istochnik::table31_5,        20,     -1,    -1},
 };
 
 std::optional<double> sp_t_n_znachenie(const QString &tip_rascheta, const QString &razmeshenie,
                                        const sp_klimat &klimat, double t_v_nachalo)
 {
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
     for (const sp_t_n_row &r : sp_t_n_rows) {
-        if (tip_rascheta != QLatin1String(r.metod))
+        if (!m || r.m != m->m)
             continue;
         double znachenie = -1;
         if (razmeshenie == QLatin1String("na_ulice")) {
@@ -55,10 +56,4 @@ double sp_t_p_znachenie(double t_v)
     if (t_v > 150)
         return 45;
     return 40;
-}
-
-bool sp_bez_raspolojenija(const QString &tip_rascheta)
-{
-    return tip_rascheta == QLatin1String("zvpdvtz") || tip_rascheta == QLatin1String("zvonve")
-        || tip_rascheta == QLatin1String("pkvvpo");
 }

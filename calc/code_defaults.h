@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "calc/method_table.h"
+
 // Climate values of the chosen settlement that the ambient-temperature defaults use, °C.
 struct sp_klimat
 {
@@ -26,7 +28,7 @@ enum class sp_ulica_istochnik
 // One method's row of the ambient-temperature defaults. A negative value means "no value".
 struct sp_t_n_row
 {
-    const char *metod;
+    metod m;
     sp_ulica_istochnik ulica;   // "na_ulice"
     double pomeshenie;          // "v_pomeshenii"
     double tonnel;              // "v_tonnele"
@@ -43,8 +45,5 @@ std::optional<double> sp_t_n_znachenie(const QString &tip_rascheta, const QStrin
 
 // Surface temperature of "ztnp" by the code for a substance temperature t_v, °C.
 double sp_t_p_znachenie(double t_v);
-
-// Orientation code for the methods whose pages have no orientation buttons.
-bool sp_bez_raspolojenija(const QString &tip_rascheta);
 
 #endif

@@ -1,5 +1,6 @@
 #include "calc/conductivity.h"
-#include "calc/conductivity_data.h"
+
+#include "catalog/catalog.h"
 
 #include <cmath>
 
@@ -9,11 +10,9 @@ double bazovaya_teploprovodnost(const QString &ins_name, bool *izvestna)
         *izvestna = true;
     // Before the layer selection has named a line the first line stands in.
     if (ins_name.isEmpty())
-        return teploprovodnost_liniy[0].lambda_0;
-    for (int i = 0; i < teploprovodnost_liniy_count; ++i) {
-        if (ins_name == QString::fromUtf8(teploprovodnost_liniy[i].ins_name))
-            return teploprovodnost_liniy[i].lambda_0;
-    }
+        return catalog::catalog_lines[0].lambda_0;
+    if (const catalog::catalog_line *line = catalog::line_by_name(ins_name))
+        return line->lambda_0;
     if (izvestna)
         *izvestna = false;
     return 0;
@@ -21,11 +20,11 @@ double bazovaya_teploprovodnost(const QString &ins_name, bool *izvestna)
 
 double teploprovodnost_izolyacii(const QString &ins_name, double t_m)
 {
-    bool izvestna = false;
-    const double lambda_0 = bazovaya_teploprovodnost(ins_name, &izvestna);
-    if (!izvestna)
+    const catalog::catalog_line *line =
+        ins_name.isEmpty() ? &catalog::catalog_lines[0] : catalog::line_by_name(ins_name);
+    if (!line)
         return 0;
-    const double lambda = lambda_0 * (1 + 0.0025 * t_m);
+    const double lambda = line->lambda_0 * (1 + line->lambda_k * t_m);
     // No tolerance: 0.032 * 1.125 lies just above 0.036 in double and goes up to 0.0361.
     return std::ceil(lambda * 10000) / 10000;
 }

@@ -5,6 +5,23 @@
 
 #include <QString>
 
+// The one π of the program: circumferences, cross-sections and areas of pipes, ducts and tanks.
+constexpr double pi = 3.14159265358979323846;
+
+// The object as the window hands it to the rules (layer consumption, accessories, the report's size row):
+// its type code and its dimensions in metres. Each type has its own fields; the others are not read.
+struct geometriya_obekta
+{
+    QString tip_objecta;                  // object-type code
+    double d_truboprovoda = 0;            // pipe or round duct: outer diameter
+    double l_truboprovoda = 0;            // pipe or round duct: length
+    double h_vozduhovod_pramougolniy = 0; // rectangular duct: height, width and length
+    double b_vozduhovod_pramougolniy = 0;
+    double l_vozduhovod_pramougolniy = 0;
+    double d_rezervuar = 0;               // tank: diameter and height
+    double h_rezervuar = 0;
+};
+
 // Equivalent diameter in m of a rectangular duct's cross-section with sides h and b in mm: 2*h*b/(h+b)/1000.
 double ekvivalentniy_diametr_m(double h_mm, double b_mm);
 

@@ -1,7 +1,5 @@
 #include "calc/heat_transfer_table.h"
 
-#include <cstring>
-
 // Source: SP 61.13330.2012, heat-transfer coefficients from the insulation surface (appendix tables for
 // substances at or above 20 °C and below 20 °C), as the calculator applies them per cover class.
 
@@ -15,15 +13,15 @@ const pokritie_klass_row pokritie_klass_rows[6] = {
 };
 
 const alpha_n_row alpha_n_rows[8] = {
-    // klass      half A  method   indoors H/V  channel wind   outdoors H/V
-    {"maliy",     true,  "ztnp",   6,  6,       8,      false, 6,  6},
-    {"maliy",     true,  "",       6,  7,       8,      true,  0,  0},
-    {"visokiy",   true,  "ztnp",   10, 11,      8,      false, 10, 11},
-    {"visokiy",   true,  "",       11, 12,      8,      true,  0,  0},
-    {"maliy",     false, "pkvvp",  5,  5,       8,      false, 77, 77},
-    {"maliy",     false, "",       6,  6,       8,      true,  0,  0},
-    {"visokiy",   false, "pkvvp",  7,  7,       8,      false, 77, 77},
-    {"visokiy",   false, "",       11, 11,      8,      true,  0,  0},
+    // klass      half A  method         indoors H/V  channel wind   outdoors H/V
+    {"maliy",     true,  metod::ztnp,   6,  6,       8,      false, 6,  6},
+    {"maliy",     true,  std::nullopt,  6,  7,       8,      true,  0,  0},
+    {"visokiy",   true,  metod::ztnp,   10, 11,      8,      false, 10, 11},
+    {"visokiy",   true,  std::nullopt,  11, 12,      8,      true,  0,  0},
+    {"maliy",     false, metod::pkvvp,  5,  5,       8,      false, 77, 77},
+    {"maliy",     false, std::nullopt,  6,  6,       8,      true,  0,  0},
+    {"visokiy",   false, metod::pkvvp,  7,  7,       8,      false, 77, 77},
+    {"visokiy",   false, std::nullopt,  11, 11,      8,      true,  0,  0},
 };
 
 const alpha_n_wind_row alpha_n_wind_rows_a[4] = {
@@ -63,15 +61,16 @@ double koefficient_teplootdachi(const QString &pokritie, double t_v, const QStri
     const bool v = raspolojenie == QLatin1String("raspolojenie_truboprovoda_vertikalnoe");
 
     // The method's own row, if it has one in this half, else the row for any other method.
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
     const alpha_n_row *row = nullptr;
     for (const alpha_n_row &r : alpha_n_rows) {
         if (klass != QLatin1String(r.klass) || r.polovina_a != polovina_a)
             continue;
-        if (std::strlen(r.metod) > 0 && tip_rascheta == QString::fromUtf8(r.metod)) {
+        if (r.m && m && *r.m == m->m) {
             row = &r;
             break;
         }
-        if (std::strlen(r.metod) == 0 && !row)
+        if (!r.m && !row)
             row = &r;
     }
     if (!row)

@@ -3,16 +3,20 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "calc/method_table.h"
+
 // Outer heat-transfer coefficient from the insulation surface to the surroundings, W/(m²·°C).
 //
 // One row of the table for one emissivity class, one half (substance at or above 20 °C, or below) and
-// one method ("" for every method that has no row of its own). Outdoors either the row's own pair
+// one method (none: every method that has no row of its own). Outdoors either the row's own pair
 // (ob_ulica_h / ob_ulica_v) counts, or, with po_vetru set, the wind rows of the half.
 struct alpha_n_row
 {
     const char *klass;        // "maliy" (low emissivity: steel) or "visokiy" (high)
     bool polovina_a;          // true: substance temperature at least 20 °C
-    const char *metod;        // method code with a row of its own, or "" for any other method
+    std::optional<metod> m;   // the method with a row of its own, or none for any other method
     double pomeshenie_h;      // indoors and in a tunnel, horizontal
     double pomeshenie_v;      // indoors and in a tunnel, vertical
     double kanal;             // in a channel

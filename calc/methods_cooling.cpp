@@ -1,12 +1,11 @@
 #include "calc/methods_cooling.h"
 
+#include "calc/geometry.h"
 #include "calc/solver.h"
 
 #include <cmath>
 
 namespace {
-const double pi = 3.14159265358979323846;
-
 bool polojitelnoe(double v)
 {
     return std::isfinite(v) && v > 0;

@@ -1,12 +1,9 @@
 #include "calc/methods_freezing.h"
 
+#include "calc/geometry.h"
 #include "calc/solver.h"
 
 #include <cmath>
-
-namespace {
-const double pi = 3.14159265358979323846;
-}
 
 zvpdvtz_raschet zvpdvtz_tolshina(double t_v, double t_n, double kolvo_lda, double z, double cp_w, double d,
                                  double alpha_n, double lambda_iz)

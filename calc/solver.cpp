@@ -1,14 +1,12 @@
 #include "calc/solver.h"
 
+#include "calc/geometry.h"
+
 #include <cmath>
 #include <limits>
 
 const char *const tekst_bolee_300 = ">300, расчет невозможен";
 const char *const tekst_neverniye_dannye = "неверные исходные данные";
-
-namespace {
-const double pi = 3.14159265358979323846;
-}
 
 rezultat_poiska poisk_d_b_na_d_tr(const funkciya_usloviya &F)
 {

@@ -39,22 +39,24 @@ const catalog_line *find_line(const QString &key)
     return nullptr;
 }
 
-bool is_line_name(const QString &name)
+const catalog_line *line_by_name(const QString &name)
 {
     for (const catalog_line &line : catalog_lines) {
         if (name == QString::fromUtf8(line.name))
-            return true;
+            return &line;
     }
-    return false;
+    return nullptr;
+}
+
+bool is_line_name(const QString &name)
+{
+    return line_by_name(name) != nullptr;
 }
 
 bool is_tube_line(const QString &name)
 {
-    for (const catalog_line &line : catalog_lines) {
-        if (line.tube && name == QString::fromUtf8(line.name))
-            return true;
-    }
-    return false;
+    const catalog_line *line = line_by_name(name);
+    return line && line->tube;
 }
 
 namespace {

@@ -27,6 +27,8 @@ double whole_mm(double metres);
 
 // Table by its identifier ("tbl_ins_corvana_r1") or its line name ("Corvana R1"); nullptr for any other key.
 const catalog_line *find_line(const QString &key);
+// Line by its name exactly (not by table identifier); nullptr for any other text.
+const catalog_line *line_by_name(const QString &name);
 // True for the twelve line names exactly (not for table identifiers).
 bool is_line_name(const QString &name);
 // True for the five tube lines "Corvana R1" .. "Corvana R5".

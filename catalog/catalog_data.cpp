@@ -354,19 +354,21 @@ const QString tbl_ins_corvana_l3_vsa[6 * 4] = {
     "30", "Corvana L3 VSA 30", "Corvana L3 VSA", "30",
 };
 
+// The lines with their conductivity and vapour resistance from the manufacturer's catalog data.
 const catalog_line catalog_lines[catalog_line_count] = {
-    {"tbl_ins_corvana_r1", "Corvana R1", true, tbl_ins_corvana_r1, 83, 5},
-    {"tbl_ins_corvana_r2", "Corvana R2", true, tbl_ins_corvana_r2, 17, 5},
-    {"tbl_ins_corvana_r3", "Corvana R3", true, tbl_ins_corvana_r3, 66, 5},
-    {"tbl_ins_corvana_r4", "Corvana R4", true, tbl_ins_corvana_r4, 92, 5},
-    {"tbl_ins_corvana_r5", "Corvana R5", true, tbl_ins_corvana_r5, 19, 5},
-    {"tbl_ins_corvana_l1", "Corvana L1", false, tbl_ins_corvana_l1, 6, 4},
-    {"tbl_ins_corvana_l1sa", "Corvana L1/SA", false, tbl_ins_corvana_l1sa, 6, 4},
-    {"tbl_ins_corvana_l4", "Corvana L4", false, tbl_ins_corvana_l4, 4, 4},
-    {"tbl_ins_corvana_l4_sa", "Corvana L4 SA", false, tbl_ins_corvana_l4_sa, 4, 4},
-    {"tbl_ins_corvana_l3", "Corvana L3", false, tbl_ins_corvana_l3, 6, 4},
-    {"tbl_ins_corvana_l3_sa", "Corvana L3 SA", false, tbl_ins_corvana_l3_sa, 6, 4},
-    {"tbl_ins_corvana_l3_vsa", "Corvana L3 VSA", false, tbl_ins_corvana_l3_vsa, 6, 4},
+    // table                    name              tube   rows                    m   n  lambda_0   k       mu
+    {"tbl_ins_corvana_r1",     "Corvana R1",     true,  tbl_ins_corvana_r1,     83, 5, 0.0320000, 0.0025, "⩾ 4500"},
+    {"tbl_ins_corvana_r2",     "Corvana R2",     true,  tbl_ins_corvana_r2,     17, 5, 0.0338824, 0.0025, "⩾ 9000"},
+    {"tbl_ins_corvana_r3",     "Corvana R3",     true,  tbl_ins_corvana_r3,     66, 5, 0.0357647, 0.0025, "⩾ 4000"},
+    {"tbl_ins_corvana_r4",     "Corvana R4",     true,  tbl_ins_corvana_r4,     92, 5, 0.0310588, 0.0025, "⩾ 10000"},
+    {"tbl_ins_corvana_r5",     "Corvana R5",     true,  tbl_ins_corvana_r5,     19, 5, 0.0338824, 0.0025, "⩾ 9000"},
+    {"tbl_ins_corvana_l1",     "Corvana L1",     false, tbl_ins_corvana_l1,     6,  4, 0.0320000, 0.0025, "⩾ 4500"},
+    {"tbl_ins_corvana_l1sa",   "Corvana L1/SA",  false, tbl_ins_corvana_l1sa,   6,  4, 0.0320000, 0.0025, "⩾ 4500"},
+    {"tbl_ins_corvana_l4",     "Corvana L4",     false, tbl_ins_corvana_l4,     4,  4, 0.0310588, 0.0025, "⩾ 5000"},
+    {"tbl_ins_corvana_l4_sa",  "Corvana L4 SA",  false, tbl_ins_corvana_l4_sa,  4,  4, 0.0310588, 0.0025, "⩾ 5000"},
+    {"tbl_ins_corvana_l3",     "Corvana L3",     false, tbl_ins_corvana_l3,     6,  4, 0.0357647, 0.0025, "⩾ 4000"},
+    {"tbl_ins_corvana_l3_sa",  "Corvana L3 SA",  false, tbl_ins_corvana_l3_sa,  6,  4, 0.0357647, 0.0025, "⩾ 4000"},
+    {"tbl_ins_corvana_l3_vsa", "Corvana L3 VSA", false, tbl_ins_corvana_l3_vsa, 6,  4, 0.0357647, 0.0025, "⩾ 9000"},
 };
 
 } // namespace catalog

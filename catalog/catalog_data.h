@@ -5,7 +5,8 @@
 
 namespace catalog {
 
-// One product line of the insulation range and its size table.
+// One product line of the insulation range: its kind, its size table, its thermal conductivity and its
+// water-vapour diffusion resistance. Everything the program knows of a line is in its record.
 // Tube rows have five text fields: thickness (mm), inner diameter (mm), display text, line name, size code.
 // Sheet rows have four: thickness (mm), display text, line name, size code.
 struct catalog_line
@@ -16,6 +17,9 @@ struct catalog_line
     const QString *rows;    // row_count * field_count texts, row by row
     int row_count;
     int field_count;
+    double lambda_0;        // conductivity at 0 °C, W/(m*°C)
+    double lambda_k;        // its rise per °C of the layer's mean temperature, relative to lambda_0, 1/°C
+    const char *mu;         // water-vapour diffusion resistance factor as the report prints it (UTF-8)
 };
 
 constexpr int catalog_line_count = 12;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "calc/geometry.h"
 #include "catalog/catalog.h"
 
 namespace layers {
@@ -241,22 +242,22 @@ QString consumption_text(const ins_structure &layer, double s_k, const consumpti
 {
     if (layer.ins_name.isEmpty())
         return QString();
-    const double pi = M_PI;
+    const geometriya_obekta &g = in.geometriya;
     double tube_metres = 0;
     double area = 0;
-    if (in.tip_objecta == QLatin1String("truboprovod") || in.tip_objecta == QLatin1String("vozduhovod_krugliy")) {
-        tube_metres = in.l_truboprovoda * in.k;
-        area = in.l_truboprovoda * pi * layer.ins_diametr_narujniy_dla_rascheta;
-    } else if (in.tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
+    if (g.tip_objecta == QLatin1String("truboprovod") || g.tip_objecta == QLatin1String("vozduhovod_krugliy")) {
+        tube_metres = g.l_truboprovoda * in.k;
+        area = g.l_truboprovoda * pi * layer.ins_diametr_narujniy_dla_rascheta;
+    } else if (g.tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
         // A tube on a duct of small equivalent diameter runs along the duct.
-        tube_metres = in.l_vozduhovod * in.k;
-        area = 2 * (in.h_vozduhovod + in.b_vozduhovod + 4 * s_k) * in.l_vozduhovod;
-    } else if (in.tip_objecta == QLatin1String("rezervuar")) {
+        tube_metres = g.l_vozduhovod_pramougolniy * in.k;
+        area = 2 * (g.h_vozduhovod_pramougolniy + g.b_vozduhovod_pramougolniy + 4 * s_k) * g.l_vozduhovod_pramougolniy;
+    } else if (g.tip_objecta == QLatin1String("rezervuar")) {
         // A tube on a slim tank runs along its height. The sheet covers the top (a disc, on the
         // insulated diameter) and the shell.
-        tube_metres = in.h_rezervuar * in.k;
-        const double outer = in.d_rezervuar + 2 * s_k;
-        area = pi * outer * outer / 4 + pi * outer * in.h_rezervuar;
+        tube_metres = g.h_rezervuar * in.k;
+        const double outer = g.d_rezervuar + 2 * s_k;
+        area = pi * outer * outer / 4 + pi * outer * g.h_rezervuar;
     }
     if (layer.ins_tip == catalog::kind_trubki)
         return QString::number(tube_metres) + QStringLiteral(" м.п.");

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/geometry.h"
 #include "catalog/ins_structure.h"
 
 // Choice of the insulation layers, their size texts, read-back and consumption: plain functions, no widgets.
@@ -47,17 +48,11 @@ QString size_text(double thickness_m, double diameter_m, const QString &code);
 // A name that is no product line is no layer: the record comes back cleared.
 ins_structure read_layer(const QString &name, const QString &size, double lies_on);
 
-// What the consumption of a layer depends on besides the layer (lengths in metres).
+// What the consumption of a layer depends on besides the layer.
 struct consumption_input
 {
-    QString tip_objecta;
+    geometriya_obekta geometriya;
     double k = 1;                    // reserve factor for insulation and cover
-    double l_truboprovoda = 0;       // pipe or round duct length
-    double h_vozduhovod = 0;         // rectangular duct height, width and length
-    double b_vozduhovod = 0;
-    double l_vozduhovod = 0;
-    double d_rezervuar = 0;          // tank diameter and height
-    double h_rezervuar = 0;
 };
 
 // Consumption text of a layer: running metres of tube (" м.п.") or square metres of sheet (" м2"),

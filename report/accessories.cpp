@@ -1,12 +1,11 @@
 #include "report/accessories.h"
 
+#include "calc/geometry.h"
 #include "catalog/catalog.h"
 
 #include <cmath>
 
 namespace {
-
-const double pi = 3.141592653589793;
 
 // Relative size of the binary noise that rounding up must not turn into one more unit.
 const double dopusk_shuma = 1e-9;
@@ -66,7 +65,8 @@ bool sloy_prisutstvuet(const QString &tip_objecta, const ins_structure &sloy)
 aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
 {
     aksessuary_chasti c;
-    const QString &tip = v.tip_objecta;
+    const geometriya_obekta &g = v.geometriya;
+    const QString &tip = g.tip_objecta;
     double s_do = 0;   // S(k-1): summed thickness of the layers below layer k
     double kt = 0;     // divisor of the transverse-seam tape: 2 for tubes, 1 for sheets
 
@@ -86,7 +86,7 @@ aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
             continue;
 
         if (truba_ili_krugliy(tip)) {
-            const double l = v.l_truboprovoda;
+            const double l = g.l_truboprovoda;
             const double d_nar = d_k + 2 * b;
             c.rashod_kley_ploshad += pi * d_k * l * 2;
             c.rashod_kley_prodolniy += b * l * 2;
@@ -97,9 +97,9 @@ aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
             c.rashod_kraska = pi * d_nar * l / 2;
             c.rashod_pokritie = pi * d_nar * l;
         } else if (tip == QLatin1String("vozduhovod_pramougolniy")) {
-            const double h = v.h_vozduhovod_pramougolniy;
-            const double w = v.b_vozduhovod_pramougolniy;
-            const double l = v.l_vozduhovod_pramougolniy;
+            const double h = g.h_vozduhovod_pramougolniy;
+            const double w = g.b_vozduhovod_pramougolniy;
+            const double l = g.l_vozduhovod_pramougolniy;
             const double s_nije = s_k - b;   // S(k-1)
             const double d_nar = d_k + 2 * b;
             const double perimetr = 2 * (h + w + 4 * s_k);
@@ -112,8 +112,8 @@ aksessuary_chasti raschet_chastey_aksessuarov(const aksessuary_vhod &v)
             c.rashod_kraska = perimetr * l / 2;
             c.rashod_pokritie = perimetr * l;
         } else if (tip == QLatin1String("rezervuar")) {
-            const double d = v.d_rezervuar;
-            const double h = v.h_rezervuar;
+            const double d = g.d_rezervuar;
+            const double h = g.h_rezervuar;
             const double d_izol = d + 2 * s_k;   // diameter over the insulation so far
             // Cladding and paint cover the shell and one end, both on the insulated diameter: the end is
             // the area pi*D^2/4 (not the length pi*D).

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/geometry.h"
 #include "catalog/ins_structure.h"
 
 // Accessory quantities (glue, tape, clips, paint, cladding) for the chosen insulation layers.
@@ -23,16 +24,10 @@ struct aksessuary_nastroyki
     bool klipsi_ispolzovat = true;
 };
 
-// What the accessory calculation reads: the options, the geometry fields and the three layer records.
+// What the accessory calculation reads: the object, the options and the three layer records.
 struct aksessuary_vhod
 {
-    QString tip_objecta;                 // object-type code
-    double l_truboprovoda = 0;           // pipe or round duct length
-    double h_vozduhovod_pramougolniy = 0;
-    double b_vozduhovod_pramougolniy = 0;
-    double l_vozduhovod_pramougolniy = 0;
-    double d_rezervuar = 0;
-    double h_rezervuar = 0;
+    geometriya_obekta geometriya;
     aksessuary_nastroyki nastroyki;
     ins_structure sloi[3];               // inner, middle, outer
 };

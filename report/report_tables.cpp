@@ -1,8 +1,12 @@
 #include "report/report_tables.h"
 
+#include "calc/method_table.h"
+#include "catalog/catalog.h"
 #include "report/accessories.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -20,29 +24,27 @@ QString nomer(double v)
 
 QString zagolovok_otcheta(const QString &tip_rascheta)
 {
-    QString title;
-    if (tip_rascheta == QLatin1String("nptp"))
-        title = QStringLiteral("По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1");
-    if (tip_rascheta == QLatin1String("zptp"))
-        title = QStringLiteral("По заданной плотности теплового потока. СП 61.13330.2012 - п. 6.2");
-    if (tip_rascheta == QLatin1String("pkvvp"))
-        title = QStringLiteral("Для предотвращения конденсации влаги из воздуха на ее поверхности. СП 61.13330.2012 - п. 6.8");
-    if (tip_rascheta == QLatin1String("ztnp"))
-        title = QStringLiteral("По заданной температуре наружной поверхности. СП 61.13330.2012 - п. 6.7");
-    if (tip_rascheta == QLatin1String("zsptv"))
-        title = QStringLiteral("По заданному снижению (повышению) температуры вещества, транспортируемого "
-                               "трубопроводами. СП 61.13330.2012 - п. 6.4");
-    if (tip_rascheta == QLatin1String("zvpdvtz"))
-        title = QStringLiteral("По заданному времени приостановки движения жидкого вещества в трубопроводе в "
-                               "целях предотвращения его замерзания или увеличения вязкости. СП 61.13330.2012 - п. 6.6");
-    if (tip_rascheta == QLatin1String("zvonve"))
-        title = QStringLiteral("По заданной величине охлаждения (нагревания) вещества, сохраняемого в емкостях. "
-                               "СП 61.13330.2012 - п. 6.3");
-    if (tip_rascheta == QLatin1String("pkvvpo"))
-        title = QStringLiteral("Расчет толщины тепловой изоляции для предотвращения конденсации влаги на внутренних "
-                               "поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные "
-                               "пары. СНиП 2.04.14-88");
-    return title;
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
+    return m ? m->zagolovok() : QString();
+}
+
+int kolvo_strok_ishodnih(const metod_opisanie &m, bool na_ulice)
+{
+    using p = pole_metoda;
+    // The radios of a row give one value: the first radio of each row stands for it.
+    static const pole_metoda stroki[] = {
+        p::t_v,  p::t_v_konec, p::t_n,    p::alpha_n, p::q,        p::fi_os,       p::fi_v,
+        p::t_p,  p::g,         p::cp,     p::z,       p::z_hran,   p::z_e,         p::kolvo_lda,
+        p::w_potoka, p::alpha_vnutr, p::sk_vetra_net_dannyh, p::gorizontalnoe, p::chasov_bolee_5000,
+    };
+    int n = 0;
+    for (pole_metoda pole : stroki) {
+        if (m.est(pole))
+            ++n;
+    }
+    if (na_ulice && m.est(p::rejim_raboti))
+        ++n;
+    return n;
 }
 
 QString tekst_bez_razmetki(const QString &podpis)
@@ -127,24 +129,27 @@ QString tekst_tipa_obekta(const QString &tip_objecta)
     return QString();
 }
 
-QString tekst_razmera(const otchet_razmeri &r)
+QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st)
 {
-    if (r.tip_objecta == QLatin1String("truboprovod")) {
-        const bool dyuymi = r.material == QStringLiteral("Медь (дюйм)");
-        return r.material + QStringLiteral(", диаметр: ") + r.d_n_st
+    // The page takes these in whole millimetres: rounding gives back exactly the number typed, where
+    // x * 1000 can print another last digit from 1,000,000 mm on.
+    auto mm = [](double metri) { return nomer(std::round(metri * 1000)); };
+    if (g.tip_objecta == QLatin1String("truboprovod")) {
+        const bool dyuymi = material == QStringLiteral("Медь (дюйм)");
+        return material + QStringLiteral(", диаметр: ") + d_n_st
                + (dyuymi ? QStringLiteral(" дюйма, длина: ") : QStringLiteral(" мм, длина: "))
-               + nomer(r.l_truboprovoda) + QStringLiteral(" м");
+               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
     }
-    if (r.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
-        return QStringLiteral("высота:") + nomer(r.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
-               + nomer(r.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
-               + nomer(r.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
-    if (r.tip_objecta == QLatin1String("vozduhovod_krugliy"))
-        return QStringLiteral("диаметр:") + nomer(r.d_vozduhovod_krugliy) + QStringLiteral(" мм , длина: ")
-               + nomer(r.l_vozduhovod_krugliy) + QStringLiteral(" м");
-    if (r.tip_objecta == QLatin1String("rezervuar"))
-        return QStringLiteral("высота:") + nomer(r.h_rezervuar) + QStringLiteral(" м, диаметр: ")
-               + nomer(r.d_rezervuar) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
+        return QStringLiteral("высота:") + mm(g.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
+               + mm(g.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
+               + nomer(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("vozduhovod_krugliy"))
+        return QStringLiteral("диаметр:") + mm(g.d_truboprovoda) + QStringLiteral(" мм , длина: ")
+               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
+    if (g.tip_objecta == QLatin1String("rezervuar"))
+        return QStringLiteral("высота:") + nomer(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
+               + nomer(g.d_rezervuar) + QStringLiteral(" м");
     return QString();
 }
 
@@ -209,17 +214,8 @@ QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v,
 
 QString mu_faktor(const QString &ins_name)
 {
-    // Catalog data of the product lines.
-    static const struct { const char *name; const char *mu; } table[] = {
-        {"Corvana R1", "⩾ 4500"},  {"Corvana R2", "⩾ 9000"},    {"Corvana R3", "⩾ 4000"},
-        {"Corvana R4", "⩾ 10000"}, {"Corvana R5", "⩾ 9000"},    {"Corvana L1", "⩾ 4500"},
-        {"Corvana L1/SA", "⩾ 4500"}, {"Corvana L4", "⩾ 5000"},  {"Corvana L4 SA", "⩾ 5000"},
-        {"Corvana L3", "⩾ 4000"},  {"Corvana L3 SA", "⩾ 4000"}, {"Corvana L3 VSA", "⩾ 9000"},
-    };
-    for (const auto &row : table)
-        if (ins_name == QLatin1String(row.name))
-            return QString::fromUtf8(row.mu);
-    return QString();
+    const catalog::catalog_line *line = catalog::line_by_name(ins_name);
+    return line ? QString::fromUtf8(line->mu) : QString();
 }
 
 QString tekst_kleya(bool ploshad, bool prod, bool poper)

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "calc/geometry.h"
 #include "catalog/ins_structure.h"
 #include "report/summary.h"
 
@@ -46,6 +47,13 @@ struct otchet_ishodnie_dannie
     double i_total = otchet_net_znacheniya;   // rows besides the four that every report has
 };
 
+struct metod_opisanie;
+
+// Input rows of a method's report besides the four that every report has: one per value its page holds,
+// one for each of its rows of radios (wind, orientation, operating hours) and, outdoors only, one for the
+// operating mode.
+int kolvo_strok_ishodnih(const metod_opisanie &m, bool na_ulice);
+
 // A form caption as plain text for the report: digits (and + or -) raised by <sup> become the superscript
 // characters ("Вт/м<sup>2</sup>" reads "Вт/м²"), <br> a space, every other tag goes, and the entities
 // &lt; &gt; &quot; &#39; &nbsp; &amp; become their characters. A text without markup comes back unchanged.
@@ -60,22 +68,10 @@ QString tekst_chasov_raboti(bool bolee_5000);
 QString tekst_raspolojeniya(const QString &razmeshenie_objecta);
 QString tekst_tipa_obekta(const QString &tip_objecta);
 
-// The size row's value from the object's page (widget values as entered: mm or m).
-struct otchet_razmeri
-{
-    QString tip_objecta;
-    QString material;     // pipe material, as the combo box shows it
-    QString d_n_st;       // pipe size, as the combo box shows it
-    double l_truboprovoda = 0;
-    double h_vozduhovod_pramougolniy = 0;
-    double b_vozduhovod_pramougolniy = 0;
-    double l_vozduhovod_pramougolniy = 0;
-    double d_vozduhovod_krugliy = 0;
-    double l_vozduhovod_krugliy = 0;
-    double h_rezervuar = 0;
-    double d_rezervuar = 0;
-};
-QString tekst_razmera(const otchet_razmeri &r);
+// The size row's value for the object: a pipe by its material and size as the combo boxes show them
+// (material, d_n_st) and its length; a duct's sides and the round duct's diameter in millimetres, as the
+// page takes them; lengths and the tank in metres.
+QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st);
 
 // One row of the input-data table: a label and a value that goes as text (QString) or as a
 // floating-point number (double).

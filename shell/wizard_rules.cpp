@@ -1,5 +1,7 @@
 #include "shell/wizard_rules.h"
 
+#include "calc/method_table.h"
+
 QString gruppa_tip_objecta() { return QStringLiteral("rg_tip_objecta"); }
 QString gruppa_razmeshenie_objecta() { return QStringLiteral("rg_razmeshenie_objecta"); }
 QString gruppa_tip_rascheta() { return QStringLiteral("rg_tip_rascheta"); }
@@ -45,27 +47,26 @@ QStringList razmeshenie_dla_tipa_objecta(const QString &tip_objecta)
 
 QStringList rascheti_dla_tipa_i_razmesheniya(const QString &tip_objecta, const QString &razmeshenie_objecta)
 {
+    // Only a placement the object itself offers offers methods.
+    if (razmeshenie_objecta.isEmpty() || !razmeshenie_dla_tipa_objecta(tip_objecta).contains(razmeshenie_objecta))
+        return {};
     const bool truba = tip_objecta == QLatin1String("truboprovod");
     const bool vozduhovod = tip_objecta == QLatin1String("vozduhovod_pramougolniy")
                             || tip_objecta == QLatin1String("vozduhovod_krugliy");
     const bool rezervuar = tip_objecta == QLatin1String("rezervuar");
     const QString &r = razmeshenie_objecta;
 
-    if (truba && r == QLatin1String("na_ulice"))
-        return {"nptp", "zptp", "ztnp", "zsptv", "zvpdvtz", "pkvvpo"};
-    if (truba && r == QLatin1String("v_pomeshenii"))
-        return {"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "pkvvpo"};
-    if (truba && (r == QLatin1String("v_kanale") || r == QLatin1String("v_tonnele")))
-        return {"nptp", "zptp", "pkvvp", "ztnp", "zsptv"};
-    if (vozduhovod && r == QLatin1String("na_ulice"))
-        return {"nptp", "zptp", "ztnp", "zsptv", "pkvvpo"};
-    if (vozduhovod && r == QLatin1String("v_pomeshenii"))
-        return {"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "pkvvpo"};
-    if (rezervuar && r == QLatin1String("na_ulice"))
-        return {"nptp", "zptp", "ztnp", "zvonve"};
-    if (rezervuar && r == QLatin1String("v_pomeshenii"))
-        return {"nptp", "zptp", "pkvvp", "ztnp", "zvonve"};
-    return {};
+    QStringList kody;
+    for (const metod_opisanie &m : tablica_metodov) {
+        const bool dla_obekta = (truba && m.truboprovod) || (vozduhovod && m.vozduhovod) || (rezervuar && m.rezervuar);
+        const bool dla_razmesheniya = (r == QLatin1String("na_ulice") && m.na_ulice)
+                                      || (r == QLatin1String("v_pomeshenii") && m.v_pomeshenii)
+                                      || (r == QLatin1String("v_kanale") && m.v_kanale)
+                                      || (r == QLatin1String("v_tonnele") && m.v_tonnele);
+        if (dla_obekta && dla_razmesheniya)
+            kody.append(QString::fromLatin1(m.kod));
+    }
+    return kody;
 }
 
 QString tekst_vyberite_razmeshenie() { return QStringLiteral("Выберите размещение объекта"); }
@@ -96,7 +97,10 @@ pole_mestopolojeniya pole_dla_razmesheniya(const QString &razmeshenie_objecta, c
 
 QStringList kody_rascheti()
 {
-    return {"nptp", "zptp", "pkvvp", "ztnp", "zsptv", "zvpdvtz", "zvonve", "pkvvpo"};
+    QStringList kody;
+    for (const metod_opisanie &m : tablica_metodov)
+        kody.append(QString::fromLatin1(m.kod));
+    return kody;
 }
 
 QStringList kody_tip_objecta()

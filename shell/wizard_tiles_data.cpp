@@ -1,9 +1,25 @@
 #include "shell/wizard_rules.h"
 
+#include "calc/method_table.h"
+
+namespace {
+
+// The method tiles in page order, named after their methods; no caption under the picture.
+QVector<tile_opisanie> plitki_metodov()
+{
+    QVector<tile_opisanie> plitki;
+    for (const metod_opisanie &m : tablica_metodov)
+        plitki.append({QString::fromLatin1(m.plitka), QStringLiteral("rg_tip_rascheta"), QString::fromLatin1(m.kod),
+                       QString(), m.nazvanie(), QStringLiteral("img_tw_rascheti"), 58, 49});
+    return plitki;
+}
+
+} // namespace
+
 // The sixteen selection tiles in their order of creation: object types, placements, methods.
 const QVector<tile_opisanie> &wizard_tiles()
 {
-    static const QVector<tile_opisanie> tiles = {
+    static const QVector<tile_opisanie> tiles = QVector<tile_opisanie>{
         {"rw_tip_objecta_truboprovod", "rg_tip_objecta", "truboprovod",
          "Трубопровод",
          "Трубопровод",
@@ -36,38 +52,6 @@ const QVector<tile_opisanie> &wizard_tiles()
          "В тоннеле",
          "В тоннеле",
          "img_razmeshenie_objecta", 42, 34},
-        {"rw_tip_rascheta_nptp", "rg_tip_rascheta", "nptp",
-         "",
-         "По нормированной плотности теплового потока. СП 61.13330.2012 - п. 6.1",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_zptp", "rg_tip_rascheta", "zptp",
-         "",
-         "По заданной плотности теплового потока. СП 61.13330.2012 - п. 6.2",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_pkvvp", "rg_tip_rascheta", "pkvvp",
-         "",
-         "Для предотвращения конденсации влаги из воздуха на ее поверхности. СП 61.13330.2012 - п. 6.8",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_ztnp", "rg_tip_rascheta", "ztnp",
-         "",
-         "По заданной температуре наружной поверхности. СП 61.13330.2012 - п. 6.7",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_zsptv", "rg_tip_rascheta", "zsptv",
-         "",
-         "По заданному снижению (повышению) температуры вещества, транспортируемого трубопроводами. СП 61.13330.2012 - п. 6.4",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_zvpdvtz", "rg_tip_rascheta", "zvpdvtz",
-         "",
-         "По заданному времени приостановки движения жидкого вещества в трубопроводе в целях предотвращения его замерзания или увеличения вязкости. СП 61.13330.2012 - п. 6.6",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_zvonve", "rg_tip_rascheta", "zvonve",
-         "",
-         "По заданной величине охлаждения (нагревания) вещества, сохраняемого в емкостях. СП 61.13330.2012 - п. 6.3",
-         "img_tw_rascheti", 58, 49},
-        {"rw_tip_rascheta_pkvvpo", "rg_tip_rascheta", "pkvvpo",
-         "",
-         "Для предотвращения конденсации влаги на внутренних поверхностях объектов, транспортирующих газообразные вещества, содержащие водяные пары. СНиП 2.04.14-88",
-         "img_tw_rascheti", 58, 49},
-    };
+    } + plitki_metodov();
     return tiles;
 }

@@ -22,8 +22,8 @@ ins_structure sloy(const char *name, const char *tip, double tolshina, double na
 aksessuary_vhod truba_57()
 {
     aksessuary_vhod v;
-    v.tip_objecta = QStringLiteral("truboprovod");
-    v.l_truboprovoda = 100;
+    v.geometriya.tip_objecta = QStringLiteral("truboprovod");
+    v.geometriya.l_truboprovoda = 100;
     v.sloi[0] = sloy("Corvana R1", "trubki", 0.025, 0.057);
     return v;
 }
@@ -31,10 +31,10 @@ aksessuary_vhod truba_57()
 aksessuary_vhod vozduhovod_600x400()
 {
     aksessuary_vhod v;
-    v.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
-    v.h_vozduhovod_pramougolniy = 0.6;
-    v.b_vozduhovod_pramougolniy = 0.4;
-    v.l_vozduhovod_pramougolniy = 100;
+    v.geometriya.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
+    v.geometriya.h_vozduhovod_pramougolniy = 0.6;
+    v.geometriya.b_vozduhovod_pramougolniy = 0.4;
+    v.geometriya.l_vozduhovod_pramougolniy = 100;
     v.sloi[0] = sloy("Corvana L1", "listi", 0.025, 0.48);
     v.sloi[1] = sloy("Corvana L3", "listi", 0.013, 0.53);
     return v;
@@ -43,9 +43,9 @@ aksessuary_vhod vozduhovod_600x400()
 aksessuary_vhod rezervuar_5x3()
 {
     aksessuary_vhod v;
-    v.tip_objecta = QStringLiteral("rezervuar");
-    v.d_rezervuar = 5;
-    v.h_rezervuar = 3;
+    v.geometriya.tip_objecta = QStringLiteral("rezervuar");
+    v.geometriya.d_rezervuar = 5;
+    v.geometriya.h_rezervuar = 3;
     v.sloi[0] = sloy("Corvana L1", "listi", 0.03, 5);
     return v;
 }
@@ -142,7 +142,7 @@ private slots:
             << v << 1.6 << prod_poper << 117.0 << prod_poper << 700.0 << 16.9 << 33.7;
 
         v = truba_57();
-        v.tip_objecta = QStringLiteral("neizvestniy");
+        v.geometriya.tip_objecta = QStringLiteral("neizvestniy");
         QTest::newRow("unknown object type") << v << 0.0 << prod_poper << 0.0 << prod_poper << 0.0 << 0.0 << 0.0;
         v = truba_57();
         v.sloi[0].clear();
@@ -200,7 +200,7 @@ private slots:
     void large_quantities_print_in_exponent_form()
     {
         aksessuary_vhod v = truba_57();
-        v.l_truboprovoda = 1e6;
+        v.geometriya.l_truboprovoda = 1e6;
         const aksessuary_itog r = raschet_aksessuarov_itog(v);
         QCOMPARE(QString::number(r.klipsi), QStringLiteral("7e+06"));
     }

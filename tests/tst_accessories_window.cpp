@@ -38,13 +38,13 @@ namespace {
 aksessuary_vhod vhod_okna(MainWindow &w)
 {
     aksessuary_vhod v;
-    v.tip_objecta = A::tip_objecta(w);
-    v.l_truboprovoda = A::l_truboprovoda(w);
-    v.h_vozduhovod_pramougolniy = A::h_vp(w);
-    v.b_vozduhovod_pramougolniy = A::b_vp(w);
-    v.l_vozduhovod_pramougolniy = A::l_vp(w);
-    v.d_rezervuar = A::d_rez(w);
-    v.h_rezervuar = A::h_rez(w);
+    v.geometriya.tip_objecta = A::tip_objecta(w);
+    v.geometriya.l_truboprovoda = A::l_truboprovoda(w);
+    v.geometriya.h_vozduhovod_pramougolniy = A::h_vp(w);
+    v.geometriya.b_vozduhovod_pramougolniy = A::b_vp(w);
+    v.geometriya.l_vozduhovod_pramougolniy = A::l_vp(w);
+    v.geometriya.d_rezervuar = A::d_rez(w);
+    v.geometriya.h_rezervuar = A::h_rez(w);
     v.nastroyki.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
     v.nastroyki.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
     v.nastroyki.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();

@@ -320,9 +320,9 @@ private slots:
         layer.ins_tip = catalog::is_tube_line(line) ? catalog::kind_trubki : catalog::kind_listi;
         layer.ins_diametr_narujniy_dla_rascheta = outer;
         consumption_input in;
-        in.tip_objecta = object;
+        in.geometriya.tip_objecta = object;
         in.k = k;
-        in.l_truboprovoda = length;
+        in.geometriya.l_truboprovoda = length;
         QCOMPARE(consumption_text(layer, s_k, in), text);
     }
 
@@ -332,19 +332,19 @@ private slots:
         sheet.ins_name = QStringLiteral("Corvana L1");
         sheet.ins_tip = catalog::kind_listi;
         consumption_input duct;
-        duct.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
-        duct.h_vozduhovod = 0.6;
-        duct.b_vozduhovod = 0.4;
-        duct.l_vozduhovod = 100;
+        duct.geometriya.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
+        duct.geometriya.h_vozduhovod_pramougolniy = 0.6;
+        duct.geometriya.b_vozduhovod_pramougolniy = 0.4;
+        duct.geometriya.l_vozduhovod_pramougolniy = 100;
         // Outer perimeter with 25 mm on every side: 2 * (0.6 + 0.4 + 0.1) * 100 = 220.
         QCOMPARE(consumption_text(sheet, 0.025, duct), QStringLiteral("220 м2"));
         QCOMPARE(consumption_text(sheet, 0.038, duct), QStringLiteral("230.4 м2"));
 
         // Tank 5 x 3 m with 13 mm: top disc pi * 5.026^2 / 4 = 19.8395 plus shell pi * 5.026 * 3 = 47.3689.
         consumption_input tank;
-        tank.tip_objecta = QStringLiteral("rezervuar");
-        tank.d_rezervuar = 5;
-        tank.h_rezervuar = 3;
+        tank.geometriya.tip_objecta = QStringLiteral("rezervuar");
+        tank.geometriya.d_rezervuar = 5;
+        tank.geometriya.h_rezervuar = 3;
         QCOMPARE(consumption_text(sheet, 0.013, tank), QStringLiteral("67.3 м2"));
         tank.k = 1.1;
         QCOMPARE(consumption_text(sheet, 0.013, tank), QStringLiteral("74 м2"));

@@ -23,7 +23,6 @@ using namespace window_test;
 
 namespace {
 
-const double pi = 3.14159265358979323846;
 
 void vybrat_trubu(MainWindow &w, const QString &material, const QString &razmer)
 {

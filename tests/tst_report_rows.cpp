@@ -119,19 +119,39 @@ private slots:
     {
         QFETCH(QString, tip);
         QFETCH(QString, material);
-        otchet_razmeri r;
-        r.tip_objecta = tip;
-        r.material = material;
-        r.d_n_st = QStringLiteral("50 (57)");
-        r.l_truboprovoda = 100;
-        r.h_vozduhovod_pramougolniy = 600;
-        r.b_vozduhovod_pramougolniy = 400;
-        r.l_vozduhovod_pramougolniy = 100;
-        r.d_vozduhovod_krugliy = 600;
-        r.l_vozduhovod_krugliy = 100;
-        r.h_rezervuar = 3;
-        r.d_rezervuar = 5;
-        QTEST(tekst_razmera(r), "text");
+        // The geometry in metres, as the window reads the object page: 600 x 400 mm sides, a 600 mm round duct.
+        geometriya_obekta g;
+        g.tip_objecta = tip;
+        g.d_truboprovoda = 0.6;
+        g.l_truboprovoda = 100;
+        g.h_vozduhovod_pramougolniy = 0.6;
+        g.b_vozduhovod_pramougolniy = 0.4;
+        g.l_vozduhovod_pramougolniy = 100;
+        g.h_rezervuar = 3;
+        g.d_rezervuar = 5;
+        QTEST(tekst_razmera(g, material, QStringLiteral("50 (57)")), "text");
+    }
+
+    // Sides and diameters typed in whole millimetres come back in the size row as typed, also where the
+    // metres times 1000 would print another sixth digit (1024195 mm / 1000 * 1000 prints "1.02419e+06").
+    void size_row_prints_millimetres_as_typed()
+    {
+        for (double mm : {10.0, 600.0, 1001.0, 1024195.0, 1024205.0, 99999999.0, 1e8}) {
+            geometriya_obekta duct;
+            duct.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
+            duct.h_vozduhovod_pramougolniy = mm / 1000;
+            duct.b_vozduhovod_pramougolniy = mm / 1000;
+            duct.l_vozduhovod_pramougolniy = 100;
+            QCOMPARE(tekst_razmera(duct, QString(), QString()),
+                     QStringLiteral("высота:") + QString::number(mm) + QStringLiteral(" мм, ширина: ")
+                         + QString::number(mm) + QStringLiteral(" мм, длина: 100 м"));
+            geometriya_obekta round;
+            round.tip_objecta = QStringLiteral("vozduhovod_krugliy");
+            round.d_truboprovoda = mm / 1000;
+            round.l_truboprovoda = 100;
+            QCOMPARE(tekst_razmera(round, QString(), QString()),
+                     QStringLiteral("диаметр:") + QString::number(mm) + QStringLiteral(" мм , длина: 100 м"));
+        }
     }
 
     void placement_and_type_texts()

@@ -69,6 +69,9 @@ MainWindow::MainWindow(QWidget *parent)
     MW_Height_global = height();
     MW_Width_global = width();
 
+    // Before the first pass that runs a method: the pages' inputs are reached through these.
+    stranicy_metodov = najti_stranicy_metodov(this);
+
     init_tiles();
     init_settlements();
 

@@ -8,6 +8,7 @@
 #include "shell/climate_table.h"
 #include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
+#include "app/window/method_pages.h"
 #include "catalog/nested_passes.h"
 
 class Ui_MainWindow;
@@ -255,6 +256,10 @@ private:
     double get_rejim_raboti_pkvvpo();
     // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
+    // The shown object's page read into metres (no field changes); the geometry fields as the last pass
+    // left them, as the layer consumption and the accessories take them.
+    struct geometriya_obekta geometriya_stranicy() const;
+    struct geometriya_obekta geometriya_poley() const;
     double get_insulation_lambda(double t_m);
 
     // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
@@ -377,6 +382,8 @@ private:
     // these, not from what is being typed.
     QString sloy_tekst_v_dele[6];
     QVector<climate_row> country_array;
+    // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
+    QVector<stranica_metoda> stranicy_metodov;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
 };
 

@@ -29,14 +29,8 @@ void MainWindow::raschet_aksessuarov()
     sbor_rezultatov(stranica);
 
     aksessuary_vhod v;
+    v.geometriya = geometriya_poley();
     v.nastroyki = stranica.nastroyki;
-    v.tip_objecta = tip_objecta;
-    v.l_truboprovoda = l_truboprovoda;
-    v.h_vozduhovod_pramougolniy = h_vozduhovod_pramougolniy;
-    v.b_vozduhovod_pramougolniy = b_vozduhovod_pramougolniy;
-    v.l_vozduhovod_pramougolniy = l_vozduhovod_pramougolniy;
-    v.d_rezervuar = d_rezervuar;
-    v.h_rezervuar = h_rezervuar;
     for (int k = 0; k < 3; ++k)
         v.sloi[k] = stranica.sloi[k];
 

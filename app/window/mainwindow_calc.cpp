@@ -4,6 +4,7 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "calc/method_table.h"
 #include "calc/recalc_texts.h"
 
 void MainWindow::calc_listener()
@@ -29,30 +30,19 @@ void MainWindow::get_pokritie_name()
 
 const char *MainWindow::zapustit_metod(bool fl)
 {
-    // The eight method pages. tip_rascheta changes only on a tile click, so one row matches at most.
-    static const struct
-    {
-        const char *kod;
-        void (MainWindow::*metod)(bool);
-    } metody[] = {
-        {"nptp", &MainWindow::nptp},
-        {"zptp", &MainWindow::zptp},
-        {"pkvvp", &MainWindow::pkvvp},
-        {"ztnp", &MainWindow::ztnp},
-        {"zsptv", &MainWindow::zsptv},
-        {"zvpdvtz", &MainWindow::zvpdvtz},
-        {"zvonve", &MainWindow::zvonve},
-        {"pkvvpo", &MainWindow::pkvvpo},
+    // The members of the eight methods in the order of the method table (calc/method_table.h).
+    static void (MainWindow::*const metody[kolvo_metodov])(bool) = {
+        &MainWindow::nptp,  &MainWindow::zptp,    &MainWindow::pkvvp,  &MainWindow::ztnp,
+        &MainWindow::zsptv, &MainWindow::zvpdvtz, &MainWindow::zvonve, &MainWindow::pkvvpo,
     };
-    for (const auto &m : metody) {
-        if (tip_rascheta != QLatin1String(m.kod))
-            continue;
-        // The code's defaults of the page (chb_sp_t_p fills the ztnp page only), then the method.
-        chb_sp_t_n();
-        chb_sp_alpha_n();
-        chb_sp_t_p();
-        (this->*m.metod)(fl);
-        return m.kod;
-    }
-    return nullptr;
+    // tip_rascheta changes only on a tile click, never inside a pass.
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
+    if (!m)
+        return nullptr;
+    // The code's defaults of the page (chb_sp_t_p fills the ztnp page only), then the method.
+    chb_sp_t_n();
+    chb_sp_alpha_n();
+    chb_sp_t_p();
+    (this->*metody[int(m->m)])(fl);
+    return m->kod;
 }

@@ -9,36 +9,68 @@
 
 #include <QDebug>
 
+geometriya_obekta MainWindow::geometriya_stranicy() const
+{
+    // Duct sides and the round duct's diameter are entered in mm, the tank and all lengths in m.
+    geometriya_obekta g;
+    g.tip_objecta = tip_objecta;
+    if (tip_objecta == QLatin1String("truboprovod")) {
+        g.d_truboprovoda = pipe_outer_diameter_mm(material_d_n, ui->cmbx_d_n_st->currentText()) / 1000;
+        g.l_truboprovoda = ui->l_truboprovoda->value();
+    } else if (tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
+        g.h_vozduhovod_pramougolniy = ui->h_vozduhovod_pramougolniy->value() / 1000;
+        g.b_vozduhovod_pramougolniy = ui->b_vozduhovod_pramougolniy->value() / 1000;
+        g.l_vozduhovod_pramougolniy = ui->l_vozduhovod_pramougolniy->value();
+    } else if (tip_objecta == QLatin1String("vozduhovod_krugliy")) {
+        g.d_truboprovoda = ui->d_vozduhovod_krugliy->value() / 1000;
+        g.l_truboprovoda = ui->l_vozduhovod_krugliy->value();
+    } else if (tip_objecta == QLatin1String("rezervuar")) {
+        g.d_rezervuar = ui->d_rezervuar->value();
+        g.h_rezervuar = ui->h_rezervuar->value();
+    }
+    return g;
+}
+
+geometriya_obekta MainWindow::geometriya_poley() const
+{
+    geometriya_obekta g;
+    g.tip_objecta = tip_objecta;
+    g.d_truboprovoda = d_truboprovoda;
+    g.l_truboprovoda = l_truboprovoda;
+    g.h_vozduhovod_pramougolniy = h_vozduhovod_pramougolniy;
+    g.b_vozduhovod_pramougolniy = b_vozduhovod_pramougolniy;
+    g.l_vozduhovod_pramougolniy = l_vozduhovod_pramougolniy;
+    g.d_rezervuar = d_rezervuar;
+    g.h_rezervuar = h_rezervuar;
+    return g;
+}
+
 double MainWindow::get_d_n_st_geometry_tip_objecta()
 {
-    // Fields are in metres; duct sides and the round duct's diameter are entered in mm, the tank in m.
+    // Only the shown object's fields change; the others keep what an earlier object left in them.
+    const geometriya_obekta g = geometriya_stranicy();
     if (tip_objecta == QLatin1String("truboprovod")) {
-        const double d = pipe_outer_diameter_mm(material_d_n, ui->cmbx_d_n_st->currentText()) / 1000;
-        d_truboprovoda = d;
-        l_truboprovoda = ui->l_truboprovoda->value();
-        ui->lbl_d_n_podpis->setText(podpis_diametra(d));
-        return d;
+        d_truboprovoda = g.d_truboprovoda;
+        l_truboprovoda = g.l_truboprovoda;
+        ui->lbl_d_n_podpis->setText(podpis_diametra(g.d_truboprovoda));
+        return g.d_truboprovoda;
     }
     if (tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
-        const double h = ui->h_vozduhovod_pramougolniy->value();
-        const double b = ui->b_vozduhovod_pramougolniy->value();
-        const double d = ekvivalentniy_diametr_m(h, b);
-        h_vozduhovod_pramougolniy = h / 1000;
-        b_vozduhovod_pramougolniy = b / 1000;
-        l_vozduhovod_pramougolniy = ui->l_vozduhovod_pramougolniy->value();
-        return d;
+        h_vozduhovod_pramougolniy = g.h_vozduhovod_pramougolniy;
+        b_vozduhovod_pramougolniy = g.b_vozduhovod_pramougolniy;
+        l_vozduhovod_pramougolniy = g.l_vozduhovod_pramougolniy;
+        // From the sides in mm as entered.
+        return ekvivalentniy_diametr_m(ui->h_vozduhovod_pramougolniy->value(), ui->b_vozduhovod_pramougolniy->value());
     }
     if (tip_objecta == QLatin1String("vozduhovod_krugliy")) {
-        const double d = ui->d_vozduhovod_krugliy->value() / 1000;
-        d_truboprovoda = d;
-        l_truboprovoda = ui->l_vozduhovod_krugliy->value();
-        return d;
+        d_truboprovoda = g.d_truboprovoda;
+        l_truboprovoda = g.l_truboprovoda;
+        return g.d_truboprovoda;
     }
     if (tip_objecta == QLatin1String("rezervuar")) {
-        const double d = ui->d_rezervuar->value();
-        d_rezervuar = ui->d_rezervuar->value();
-        h_rezervuar = ui->h_rezervuar->value();
-        return d;
+        d_rezervuar = g.d_rezervuar;
+        h_rezervuar = g.h_rezervuar;
+        return g.d_rezervuar;
     }
     // No object chosen: no method runs then; 0 makes any caller show invalid data rather than a thickness.
     return 0;

@@ -24,10 +24,11 @@ QString podpis_q(forma_q forma, const QString &prejnaya)
 
 void MainWindow::nptp(bool fl)
 {
-    const double alpha_n = ui->alpha_n_nptp->value();
-    const double t_v = ui->t_v_nptp->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::nptp));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_nptp->value();
+    const double t_n = s.t_n->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_nptp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
@@ -38,7 +39,7 @@ void MainWindow::nptp(bool fl)
     const heat_flux_result q_norm = q_select_from_sp_tables_result(t_v, d_n_st);
     // A changed q starts a nested pass here; it recomputes the same q, so its own write changes nothing.
     const uchet_prohodov::metka do_zapisi = uchet.metka_seychas();
-    ui->q_nptp->setValue(q_norm.q);
+    s.q->setValue(q_norm.q);
     // That nested pass has already shown the thickness and chosen the layers for the current inputs. Its
     // layer selection may have changed the product line, so the conductivity read above can be stale:
     // going on would hand a stale thickness to the layer selection and cover the shown one with layers
@@ -53,7 +54,7 @@ void MainWindow::nptp(bool fl)
         const forma_q forma = forma_nptp(q_norm.array == heat_flux_array::pipe,
                                          q_norm.array == heat_flux_array::flat, d_n_st, pramougolniy);
         r = tolshina_po_plotnosti_potoka(t_v, t_n, q_norm.q, d_n_st, alpha_n, lambda_iz, forma);
-        ui->label_q_nptp->setText(podpis_q(r.forma, ui->label_q_nptp->text()));
+        s.podpis_q->setText(podpis_q(r.forma, s.podpis_q->text()));
     }
 
     const itog_tolshiny itog = itog_metoda(r.result, verny, r.predel);
@@ -64,21 +65,22 @@ void MainWindow::nptp(bool fl)
 
 void MainWindow::zptp(bool fl)
 {
-    const double alpha_n = ui->alpha_n_zptp->value();
-    const double t_v = ui->t_v_zptp->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::zptp));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_zptp->value();
+    const double t_n = s.t_n->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_zptp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
     const double l = ui->l_truboprovoda->value();
-    const double q = ui->q_zptp->value();
+    const double q = s.q->value();
 
     const bool verny = dannye_dla_tolshiny_verny(d_n_st, lambda_iz);
     tolshina_po_q r;
     if (verny) {
         r = tolshina_po_plotnosti_potoka(t_v, t_n, q, d_n_st, alpha_n, lambda_iz, forma_zptp(d_n_st));
-        ui->label_q_zptp->setText(podpis_q(r.forma, ui->label_q_zptp->text()));
+        s.podpis_q->setText(podpis_q(r.forma, s.podpis_q->text()));
     }
 
     const itog_tolshiny itog = itog_metoda(r.result, verny, r.predel);

@@ -28,12 +28,13 @@ double pokazat_tolshinu(Ui_MainWindow *ui, const tolshina_rascheta &t)
 
 void MainWindow::pkvvp(bool fl)
 {
-    const double alpha_n = ui->alpha_n_pkvvp->value();
-    const double t_v = ui->t_v_pkvvp->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::pkvvp));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_pkvvp->value();
+    const double t_n = s.t_n->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
-    const double fi = ui->fi_pkvvp->value() / 100;
+    const double fi = s.fi_os->value() / 100;
     // The page has no operating mode: the mean temperature takes 40 °C.
     const double t_m = (t_v + 40) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
@@ -54,14 +55,15 @@ void MainWindow::pkvvp(bool fl)
 
 void MainWindow::ztnp(bool fl)
 {
-    const double alpha_n = ui->alpha_n_ztnp->value();
-    const double t_v = ui->t_v_ztnp->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::ztnp));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_ztnp->value();
+    const double t_n = s.t_n->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_ztnp()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    const double t_p = ui->t_p_ztnp->value();
+    const double t_p = s.t_p->value();
     const double l = ui->l_truboprovoda->value();
 
     const double b_i = pokazat_tolshinu(ui, ztnp_tolshina(t_v, t_n, t_p, d_n_st, alpha_n, lambda_iz));
@@ -71,11 +73,12 @@ void MainWindow::ztnp(bool fl)
 
 void MainWindow::zsptv(bool fl)
 {
-    const double alpha_n = ui->alpha_n_zsptv->value();
-    const double t_v_vnachale = ui->t_v_vnachale_zsptv->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::zsptv));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v_vnachale = s.t_v->value();
     t_v_global = t_v_vnachale;
-    const double t_v_vkonce = ui->t_v_vkonce_zsptv->value();
-    const double t_n = ui->t_n_zsptv->value();
+    const double t_v_vkonce = s.t_v_konec->value();
+    const double t_n = s.t_n->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v_vnachale + get_rejim_raboti_zsptv()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
@@ -85,8 +88,8 @@ void MainWindow::zsptv(bool fl)
         l = ui->l_vozduhovod_pramougolniy->value();
     else if (tip_objecta == QLatin1String("vozduhovod_krugliy"))
         l = ui->l_vozduhovod_krugliy->value();
-    const double g = ui->g_zsptv->value();
-    const double cp = ui->cp_zsptv->value();
+    const double g = s.g->value();
+    const double cp = s.cp->value();
 
     const zsptv_raschet r = zsptv_tolshina(t_v_vnachale, t_v_vkonce, t_n, g, cp, l, d_n_st, alpha_n, lambda_iz);
     const double b_i = pokazat_tolshinu(ui, r.tolshina);
@@ -96,15 +99,16 @@ void MainWindow::zsptv(bool fl)
 
 void MainWindow::zvpdvtz(bool fl)
 {
-    const double alpha_n = ui->alpha_n_zvpdvtz->value();
-    const double t_v = ui->t_v_zvpdvtz->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::zvpdvtz));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_zvpdvtz->value();
+    const double t_n = s.t_n->value();
     const double d_n_st_vneshny = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_zvpdvtz()) / 2;
-    const double kolvo_lda = ui->kolvo_lda_zvpdvtz->value() / 100.0;
-    const double z = ui->z_zvpdvtz->value();
-    const double cp_w = ui->cp_zvpdvtz->value();
+    const double kolvo_lda = s.kolvo_lda->value() / 100.0;
+    const double z = s.z->value();
+    const double cp_w = s.cp->value();
     const double lambda_iz = get_insulation_lambda(t_m);
     const double l = ui->l_truboprovoda->value();
 
@@ -116,18 +120,19 @@ void MainWindow::zvpdvtz(bool fl)
 
 void MainWindow::zvonve(bool fl)
 {
-    const double alpha_n = ui->alpha_n_zvonve->value();
-    const double t_v_nachalnaya = ui->t_v_nachalnaya_zvonve->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::zvonve));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v_nachalnaya = s.t_v->value();
     t_v_global = t_v_nachalnaya;
-    const double t_v_konechnaya = ui->t_v_konechnaya_zvonve->value();
-    const double t_n = ui->t_n_zvonve->value();
+    const double t_v_konechnaya = s.t_v_konec->value();
+    const double t_n = s.t_n->value();
     // The tank's own widgets, as entered in metres.
     const double d = ui->d_rezervuar->value();
     const double h = ui->h_rezervuar->value();
     const double d_n_st = get_d_n_st_geometry_tip_objecta();
-    const double z_e = ui->z_e_zvonve->value() / 100;
-    const double z = ui->z_zvonve->value();
-    const double cp_w = ui->cp_zvonve->value();
+    const double z_e = s.z_e->value() / 100;
+    const double z = s.z_hran->value();
+    const double cp_w = s.cp->value();
     const double t_m = (t_v_nachalnaya + get_rejim_raboti_zvonve()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
 
@@ -141,21 +146,22 @@ void MainWindow::zvonve(bool fl)
 
 void MainWindow::pkvvpo(bool fl)
 {
-    const double alpha_n = ui->alpha_n_pkvvpo->value();
-    const double t_v = ui->t_v_pkvvpo->value();
+    const stranica_metoda &s = stranicy_metodov.at(int(metod::pkvvpo));
+    const double alpha_n = s.alpha_n->value();
+    const double t_v = s.t_v->value();
     t_v_global = t_v;
-    const double t_n = ui->t_n_pkvvpo->value();
+    const double t_n = s.t_n->value();
     const double d_ekv = get_d_n_st_geometry_tip_objecta();
     const double t_m = (t_v + get_rejim_raboti_pkvvpo()) / 2;
     const double lambda_iz = get_insulation_lambda(t_m);
-    const double fi = ui->fi_pkvvpo->value() / 100;
-    const double w_potoka = ui->w_potoka_pkvvpo->value();
+    const double fi = s.fi_v->value() / 100;
+    const double w_potoka = s.w_potoka->value();
     const double l = ui->l_truboprovoda->value();
 
     const pkvvpo_raschet r = pkvvpo_tolshina(t_v, t_n, fi, w_potoka, d_ekv, alpha_n, lambda_iz);
     // The field has no slot; a coefficient without a value (no diameter, air-property fits out of range)
     // shows as 0 rather than as "nan".
-    ui->alpha_vnutr_pkvvpo->setValue(std::isfinite(r.alpha_vnutreny) ? r.alpha_vnutreny : 0);
+    s.alpha_vnutr->setValue(std::isfinite(r.alpha_vnutreny) ? r.alpha_vnutreny : 0);
     const double b_i = pokazat_tolshinu(ui, r.tolshina);
     if (fl)
         set_values_cmbx_ins_vnutrenniy_sloy(t_n, t_v, diametr_dla_peredachi(d_ekv), b_i, l);

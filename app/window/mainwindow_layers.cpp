@@ -139,14 +139,8 @@ void MainWindow::schitat_sloi_avtomat(double d_n_st)
 void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
 {
     layers::consumption_input in;
-    in.tip_objecta = tip_objecta;
+    in.geometriya = geometriya_poley();
     in.k = ui->kt_zapasa_ti_pokr->value();
-    in.l_truboprovoda = l_truboprovoda;
-    in.h_vozduhovod = h_vozduhovod_pramougolniy;
-    in.b_vozduhovod = b_vozduhovod_pramougolniy;
-    in.l_vozduhovod = l_vozduhovod_pramougolniy;
-    in.d_rezervuar = d_rezervuar;
-    in.h_rezervuar = h_rezervuar;
 
     const ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
     double s_k = 0;

@@ -168,20 +168,9 @@ void MainWindow::on_pushButton_released()
     soderjanie.kolvo_ishodnih = ishodnie.i_total + 4;
     const QString raspolojenie = tekst_raspolojeniya(razmeshenie_objecta);
     const QString tip = tekst_tipa_obekta(tip_objecta);
-    otchet_razmeri razmeri;
-    razmeri.tip_objecta = tip_objecta;
-    razmeri.material = ui->cmbx_material_d_n_st->currentText();
-    razmeri.d_n_st = ui->cmbx_d_n_st->currentText();
-    razmeri.l_truboprovoda = ui->l_truboprovoda->value();
-    razmeri.h_vozduhovod_pramougolniy = ui->h_vozduhovod_pramougolniy->value();
-    razmeri.b_vozduhovod_pramougolniy = ui->b_vozduhovod_pramougolniy->value();
-    razmeri.l_vozduhovod_pramougolniy = ui->l_vozduhovod_pramougolniy->value();
-    razmeri.d_vozduhovod_krugliy = ui->d_vozduhovod_krugliy->value();
-    razmeri.l_vozduhovod_krugliy = ui->l_vozduhovod_krugliy->value();
-    razmeri.h_rezervuar = ui->h_rezervuar->value();
-    razmeri.d_rezervuar = ui->d_rezervuar->value();
     const QString d_n_st_text = tip;
-    const QString d_n_st_size = tekst_razmera(razmeri);
+    const QString d_n_st_size = tekst_razmera(geometriya_stranicy(), ui->cmbx_material_d_n_st->currentText(),
+                                              ui->cmbx_d_n_st->currentText());
     soderjanie.ishodnie = stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, ui->lned_mestopolojenie_obekta->text(),
                                                  d_n_st_text, d_n_st_size, sk_vetra);
     otchet_rezultati rezultati;

@@ -3,137 +3,62 @@
 
 #include "report/report_tables.h"
 
-// The inputs of the chosen method as the report prints them. Numbers the method does not use stay
-// absent; the row count covers the rows beyond the four that every report has.
+namespace {
+
+// A value of the page, or "not gathered" where the page has no such input.
+double znachenie(const QDoubleSpinBox *pole)
+{
+    return pole ? pole->value() : otchet_net_znacheniya;
+}
+
+double znachenie(const QSpinBox *pole)
+{
+    return pole ? pole->value() : otchet_net_znacheniya;
+}
+
+} // namespace
+
+// The inputs of the chosen method as the report prints them, from the method's page. Numbers the method
+// does not use stay absent; the row count covers the rows beyond the four that every report has.
 void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
 {
     v = otchet_ishodnie_dannie();
+    const stranica_metoda *s = stranica_po_kodu(stranicy_metodov, tip_rascheta);
+    if (!s)
+        return;
     const bool na_ulice = razmeshenie_objecta == QLatin1String("na_ulice");
 
-    if (tip_rascheta == QLatin1String("nptp")) {
-        v.t_v = ui->t_v_nptp->value();
-        v.t_n = ui->t_n_nptp->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_nptp->isChecked());
-        v.alpha_n = ui->alpha_n_nptp->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_nptp->isChecked());
-        v.q = ui->q_nptp->value();
-        v.label_q = tekst_bez_razmetki(ui->label_q_nptp->text());
+    v.t_v = znachenie(s->t_v);
+    v.t_v_konechnaya = znachenie(s->t_v_konec);
+    v.t_n = znachenie(s->t_n);
+    v.sp_t_n = istochnik_t_n(s->sp_t_n->isChecked());
+    v.alpha_n = znachenie(s->alpha_n);
+    v.sp_alpha_n = istochnik_sp(s->sp_alpha_n->isChecked());
+    v.q = znachenie(s->q);
+    if (s->podpis_q)
+        v.label_q = tekst_bez_razmetki(s->podpis_q->text());
+    v.fi_os = znachenie(s->fi_os);
+    v.fi_v = znachenie(s->fi_v);
+    v.t_p = znachenie(s->t_p);
+    if (s->sp_t_p)
+        v.sp_t_p = istochnik_sp(s->sp_t_p->isChecked());
+    if (s->gorizontalnoe)
         v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
-            tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_nptp->isChecked());
-        v.chislo_chasov_raboti_bolee_menee_5000 = tekst_chasov_raboti(ui->rb_chislo_chasov_raboti_bolee_5000_nptp->isChecked());
-        v.i_total = 7;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_nptp->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("zptp")) {
-        v.t_v = ui->t_v_zptp->value();
-        v.t_n = ui->t_n_zptp->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_zptp->isChecked());
-        v.alpha_n = ui->alpha_n_zptp->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_zptp->isChecked());
-        v.q = ui->q_zptp->value();
-        v.label_q = tekst_bez_razmetki(ui->label_q_zptp->text());
-        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
-            tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_zptp->isChecked());
-        v.i_total = 6;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_zptp->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("pkvvp")) {
-        // No operating mode for this method, whatever the placement.
-        v.t_v = ui->t_v_pkvvp->value();
-        v.t_n = ui->t_n_pkvvp->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_pkvvp->isChecked());
-        v.alpha_n = ui->alpha_n_pkvvp->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_pkvvp->isChecked());
-        v.fi_os = ui->fi_pkvvp->value();
-        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
-            tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_pkvvp->isChecked());
-        v.i_total = 5;
-    }
-    if (tip_rascheta == QLatin1String("ztnp")) {
-        v.t_v = ui->t_v_ztnp->value();
-        v.t_n = ui->t_n_ztnp->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_ztnp->isChecked());
-        v.alpha_n = ui->alpha_n_ztnp->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_ztnp->isChecked());
-        v.t_p = ui->t_p_ztnp->value();
-        v.sp_t_p = istochnik_sp(ui->chb_sp_t_p_ztnp->isChecked());
-        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
-            tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_ztnp->isChecked());
-        v.i_total = 6;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_ztnp->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("zsptv")) {
-        v.t_v = ui->t_v_vnachale_zsptv->value();
-        v.t_v_konechnaya = ui->t_v_vkonce_zsptv->value();
-        v.t_n = ui->t_n_zsptv->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_zsptv->isChecked());
-        v.alpha_n = ui->alpha_n_zsptv->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_zsptv->isChecked());
-        v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe =
-            tekst_raspolojeniya_truboprovoda(ui->rb_raspolojenie_truboprovoda_gorizontalnoe_zsptv->isChecked());
-        v.g = ui->g_zsptv->value();
-        v.cp = ui->cp_zsptv->value();
-        v.i_total = 8;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_zsptv->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("zvpdvtz")) {
-        v.t_v = ui->t_v_zvpdvtz->value();
-        v.t_n = ui->t_n_zvpdvtz->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_zvpdvtz->isChecked());
-        v.alpha_n = ui->alpha_n_zvpdvtz->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_zvpdvtz->isChecked());
-        v.kolvo_lda = ui->kolvo_lda_zvpdvtz->value();
-        v.z = ui->z_zvpdvtz->value();
-        v.cp = ui->cp_zvpdvtz->value();
-        v.i_total = 7;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_zvpdvtz->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("zvonve")) {
-        v.t_v = ui->t_v_nachalnaya_zvonve->value();
-        v.t_v_konechnaya = ui->t_v_konechnaya_zvonve->value();
-        v.t_n = ui->t_n_zvonve->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_zvonve->isChecked());
-        v.alpha_n = ui->alpha_n_zvonve->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_zvonve->isChecked());
-        v.z_hran = ui->z_zvonve->value();
-        v.z_e = ui->z_e_zvonve->value();
-        v.cp = ui->cp_zvonve->value();
-        v.i_total = 8;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_zvonve->currentText();
-            v.i_total += 1;
-        }
-    }
-    if (tip_rascheta == QLatin1String("pkvvpo")) {
-        v.t_v = ui->t_v_pkvvpo->value();
-        v.t_n = ui->t_n_pkvvpo->value();
-        v.sp_t_n = istochnik_t_n(ui->chb_sp_t_n_pkvvpo->isChecked());
-        v.alpha_n = ui->alpha_n_pkvvpo->value();
-        v.sp_alpha_n = istochnik_sp(ui->chb_sp_alpha_n_pkvvpo->isChecked());
-        v.fi_v = ui->fi_pkvvpo->value();
-        v.w_potoka = ui->w_potoka_pkvvpo->value();
-        v.alpha_vnutr = ui->alpha_vnutr_pkvvpo->value();
-        v.i_total = 7;
-        if (na_ulice) {
-            v._rejim_raboti = ui->cmbx_rejim_raboti_pkvvpo->currentText();
-            v.i_total += 1;
-        }
-    }
+            tekst_raspolojeniya_truboprovoda(s->gorizontalnoe->isChecked());
+    if (s->chasov_bolee_5000)
+        v.chislo_chasov_raboti_bolee_menee_5000 = tekst_chasov_raboti(s->chasov_bolee_5000->isChecked());
+    v.g = znachenie(s->g);
+    v.kolvo_lda = znachenie(s->kolvo_lda);
+    v.z = znachenie(s->z);
+    v.z_hran = znachenie(s->z_hran);
+    v.z_e = znachenie(s->z_e);
+    v.cp = znachenie(s->cp);
+    v.w_potoka = znachenie(s->w_potoka);
+    v.alpha_vnutr = znachenie(s->alpha_vnutr);
+    // The operating mode counts outdoors only; the page of pkvvp has none whatever the placement.
+    if (na_ulice && s->rejim_raboti)
+        v._rejim_raboti = s->rejim_raboti->currentText();
+    v.i_total = kolvo_strok_ishodnih(*s->opisanie, na_ulice);
 }
 
 // The results page as the form holds it: the report prints what the last recalculation left there, and
