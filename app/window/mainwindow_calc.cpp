@@ -2,6 +2,7 @@
 // reported it. Writes into input widgets below start nested passes; Qt's emit-only-on-change ends them.
 
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
 #include "calc/method_table.h"
@@ -17,7 +18,7 @@ void MainWindow::calc_listener()
 
     // With layer selection; the method's caption follows.
     if (const char *kod = zapustit_metod(true))
-        ui->label_raschet_name->setText(podpis_metoda(QLatin1String(kod)));
+        zapisat_tekst(ui->label_raschet_name, podpis_metoda(QLatin1String(kod)));
 }
 
 void MainWindow::get_pokritie_name()

@@ -1,4 +1,5 @@
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -32,7 +33,7 @@ void MainWindow::chb_sp_t_n()
     const std::optional<double> t_n =
         sp_t_n_znachenie(tip_rascheta, razmeshenie_objecta, klimat, s->t_v->value());
     if (t_n)
-        s->t_n->setValue(*t_n);
+        zapisat_znachenie(s->t_n, *t_n);
 }
 
 void MainWindow::chb_sp_alpha_n()
@@ -56,7 +57,7 @@ void MainWindow::chb_sp_alpha_n()
                                                  : QStringLiteral("raspolojenie_truboprovoda_gorizontalnoe");
 
     // Whole numbers from 5 to 77: the truncation loses nothing and the field's range 1..100 holds them.
-    s->alpha_n->setValue(static_cast<int>(set_koefficient_teplootdachi(tip_rascheta)));
+    zapisat_znachenie(s->alpha_n, static_cast<int>(set_koefficient_teplootdachi(tip_rascheta)));
 }
 
 void MainWindow::chb_sp_t_p()
@@ -70,7 +71,7 @@ void MainWindow::chb_sp_t_p()
         return;
     }
     s->t_p->setEnabled(false);
-    s->t_p->setValue(sp_t_p_znachenie(s->t_v->value()));
+    zapisat_znachenie(s->t_p, sp_t_p_znachenie(s->t_v->value()));
 }
 
 double MainWindow::set_koefficient_teplootdachi(QString _tip_rascheta)

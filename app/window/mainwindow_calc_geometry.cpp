@@ -1,6 +1,7 @@
 // Object geometry and thermal conductivity of the insulation, as the methods use them.
 
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
 #include "shell/pipe_sizes.h"
@@ -52,7 +53,7 @@ double MainWindow::get_d_n_st_geometry_tip_objecta()
     if (tip_objecta == QLatin1String("truboprovod")) {
         d_truboprovoda = g.d_truboprovoda;
         l_truboprovoda = g.l_truboprovoda;
-        ui->lbl_d_n_podpis->setText(podpis_diametra(g.d_truboprovoda));
+        zapisat_tekst(ui->lbl_d_n_podpis, podpis_diametra(g.d_truboprovoda));
         return g.d_truboprovoda;
     }
     if (tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
@@ -81,6 +82,6 @@ double MainWindow::get_insulation_lambda(double t_m)
 {
     qDebug().noquote() << "ins_name: " << ins_name;
     const double lambda = teploprovodnost_izolyacii(ins_name, t_m);
-    ui->lambda_ins_outside_1->setText(QString::number(lambda));
+    zapisat_tekst(ui->lambda_ins_outside_1, QString::number(lambda));
     return lambda;
 }

@@ -3,6 +3,7 @@
 // input widget: writing q_nptp starts a nested pass.
 
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
 #include "calc/heat_flux_tables.h"
@@ -39,7 +40,7 @@ void MainWindow::nptp(bool fl)
     const heat_flux_result q_norm = q_select_from_sp_tables_result(t_v, d_n_st);
     // A changed q starts a nested pass here; it recomputes the same q, so its own write changes nothing.
     const uchet_prohodov::metka do_zapisi = uchet.metka_seychas();
-    s.q->setValue(q_norm.q);
+    zapisat_znachenie(s.q, q_norm.q);
     // That nested pass has already shown the thickness and chosen the layers for the current inputs. Its
     // layer selection may have changed the product line, so the conductivity read above can be stale:
     // going on would hand a stale thickness to the layer selection and cover the shown one with layers
@@ -54,11 +55,11 @@ void MainWindow::nptp(bool fl)
         const forma_q forma = forma_nptp(q_norm.array == heat_flux_array::pipe,
                                          q_norm.array == heat_flux_array::flat, d_n_st, pramougolniy);
         r = tolshina_po_plotnosti_potoka(t_v, t_n, q_norm.q, d_n_st, alpha_n, lambda_iz, forma);
-        s.podpis_q->setText(podpis_q(r.forma, s.podpis_q->text()));
+        zapisat_tekst(s.podpis_q, podpis_q(r.forma, s.podpis_q->text()));
     }
 
     const itog_tolshiny itog = itog_metoda(r.result, verny, r.predel);
-    ui->tolshina_ins_outside_min_1->setText(itog.tekst);
+    zapisat_tekst(ui->tolshina_ins_outside_min_1, itog.tekst);
     if (fl)
         set_values_cmbx_ins_vnutrenniy_sloy(t_n, t_v, diametr_dla_peredachi(d_n_st), itog.b_i, l);
 }
@@ -80,11 +81,11 @@ void MainWindow::zptp(bool fl)
     tolshina_po_q r;
     if (verny) {
         r = tolshina_po_plotnosti_potoka(t_v, t_n, q, d_n_st, alpha_n, lambda_iz, forma_zptp(d_n_st));
-        s.podpis_q->setText(podpis_q(r.forma, s.podpis_q->text()));
+        zapisat_tekst(s.podpis_q, podpis_q(r.forma, s.podpis_q->text()));
     }
 
     const itog_tolshiny itog = itog_metoda(r.result, verny, r.predel);
-    ui->tolshina_ins_outside_min_1->setText(itog.tekst);
+    zapisat_tekst(ui->tolshina_ins_outside_min_1, itog.tekst);
     if (fl)
         set_values_cmbx_ins_vnutrenniy_sloy(t_n, t_v, diametr_dla_peredachi(d_n_st), itog.b_i, l);
 }

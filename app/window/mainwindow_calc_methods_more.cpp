@@ -1,4 +1,5 @@
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
 #include "calc/methods_condensation.h"
@@ -20,7 +21,7 @@ namespace {
 double pokazat_tolshinu(Ui_MainWindow *ui, const tolshina_rascheta &t)
 {
     const itog_tolshiny itog = itog_metoda(t.result, t.dannye_verny, t.predel);
-    ui->tolshina_ins_outside_min_1->setText(itog.tekst);
+    zapisat_tekst(ui->tolshina_ins_outside_min_1, itog.tekst);
     return itog.b_i;
 }
 
@@ -161,7 +162,7 @@ void MainWindow::pkvvpo(bool fl)
     const pkvvpo_raschet r = pkvvpo_tolshina(t_v, t_n, fi, w_potoka, d_ekv, alpha_n, lambda_iz);
     // The field has no slot; a coefficient without a value (no diameter, air-property fits out of range)
     // shows as 0 rather than as "nan".
-    s.alpha_vnutr->setValue(std::isfinite(r.alpha_vnutreny) ? r.alpha_vnutreny : 0);
+    zapisat_znachenie(s.alpha_vnutr, std::isfinite(r.alpha_vnutreny) ? r.alpha_vnutreny : 0);
     const double b_i = pokazat_tolshinu(ui, r.tolshina);
     if (fl)
         set_values_cmbx_ins_vnutrenniy_sloy(t_n, t_v, diametr_dla_peredachi(d_ekv), b_i, l);

@@ -1,4 +1,5 @@
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 #include "shell/wizard_rules.h"
 
@@ -32,7 +33,7 @@ void MainWindow::set_raspolojenie_objecta_change_title(QString text)
     // The orientation row of the method pages that carry one (nptp, zptp, pkvvp, ztnp, zsptv).
     for (const stranica_metoda &s : stranicy_metodov) {
         if (s.podpis_raspolojeniya)
-            s.podpis_raspolojeniya->setText(text);
+            zapisat_tekst(s.podpis_raspolojeniya, text);
     }
 
     if (tip_objecta == QLatin1String("truboprovod") || tip_objecta == QLatin1String("vozduhovod_krugliy")
