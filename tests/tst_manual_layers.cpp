@@ -207,6 +207,8 @@ private slots:
             spies << new QSignalSpy(layer_box(w, k), &QComboBox::currentTextChanged);
         const int passes = A::manual_passes(w);
         const int calls = A::selection_calls(w);
+        const QStringList next_before = picked < 5 ? items(layer_box(w, picked + 1)) : QStringList();
+        const QString next_text_before = picked < 5 ? layer_box(w, picked + 1)->currentText() : QString();
         layer_box(w, picked)->setCurrentIndex(1);
         const QString pick = layer_box(w, picked)->currentText();
         for (int k = 0; k < 6; ++k) {
@@ -215,8 +217,13 @@ private slots:
             else if (k == picked)
                 QCOMPARE(spies[k]->count(), 1);
         }
-        if (picked < 5 && layer_box(w, picked + 1)->count() > 0)
-            QVERIFY(!spies[picked + 1]->isEmpty());
+        // The box after the pick is rebuilt: it reports a change when its list or its entry changed, and none
+        // when it ends with the same entries and the same entry current (it is not emptied and refilled).
+        if (picked < 5 && layer_box(w, picked + 1)->count() > 0) {
+            const bool same = items(layer_box(w, picked + 1)) == next_before
+                              && layer_box(w, picked + 1)->currentText() == next_text_before;
+            QCOMPARE(spies[picked + 1]->isEmpty(), same);
+        }
         QCOMPARE(layer_box(w, picked)->currentText(), pick);
         QCOMPARE(A::selection_calls(w) > calls, recalculates);
         // Every list put into a box runs one nested pass for the boxes after it, and no more.

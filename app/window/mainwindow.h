@@ -293,6 +293,9 @@ private:
     // [section: layers]
     // One manual pass; otkuda_prishli names the box that started it, or "posle_galochki" (catalog/mainwindow_layers_manual.cpp).
     void ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli);
+    // Its part for layers 2 and 3 from box pervyi on, reading them into their records; false when a nested
+    // pass that a list started has run to its end since do_prohoda (the pass stops there).
+    bool ruchnoy_sloi_2_3(int pervyi, const uchet_prohodov::metka &do_prohoda);
     // The automatic choice and its output into the layer boxes; false when a nested recalculation that
     // one of its writes started has already shown a newer choice.
     bool avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i);

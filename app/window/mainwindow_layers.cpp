@@ -16,6 +16,7 @@
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "app/window/mainwindow_layers_common.h"
+#include "app/window/zapis_vidjetov.h"
 
 void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l)
 {
@@ -36,13 +37,10 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
         }
     }
 
-    // Layer 1 keeps its boxes: the manual pass reads the user's choice from them.
-    for (int layer = 0; layer < 3; ++layer) {
-        if (layer > 0)
-            sloy_ochistit(sloy_box, layer);
-        sloy_rashod[layer]->clear();
+    // The layer boxes and the consumption fields keep what they show: both modes below write every box and
+    // field, and a box or field that would end as it stands is not touched (no repaint, no change emitted).
+    for (int layer = 0; layer < 3; ++layer)
         sloy_rashod[layer]->setEnabled(false);
-    }
 
     if (avtomat) {
         if (!avtomaticheskiy_podbor(t_v, d_n_st, b_i))
@@ -54,6 +52,14 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
         ruchnoy_rejim_podbora_izolacii(QStringLiteral("posle_galochki"));
         if (uchet.vibor_posle(do_vibora))
             return;   // a new layer-1 line ran its own recalculation, with its own thickness
+        if (!uchet.sloy_posle(do_vibora)) {
+            // No manual pass ran to its end (the depth guard): layers 2 and 3 and the consumption go empty.
+            for (int layer = 0; layer < 3; ++layer) {
+                if (layer > 0)
+                    sloy_ochistit(sloy_box, layer);
+                sloy_rashod[layer]->clear();
+            }
+        }
     }
 
     d_n_st_global = d_n_st;
@@ -94,13 +100,17 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
             return false;
     }
 
-    // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode.
+    // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode. Boxes that
+    // show the choice already are left alone: emptying and refilling them would only take the same text into
+    // use again (and start nothing while the layer-1 line stays).
     for (int layer = 0; layer < 3; ++layer) {
         const ins_structure &r = choice.layer[layer];
-        sloy_ochistit(sloy_box, layer);
-        if (r.ins_name.isEmpty())
-            continue;
-        if (layer == 0) {
+        QComboBox *name = sloy_box[2 * layer];
+        QComboBox *size = sloy_box[2 * layer + 1];
+        const QString size_text = r.ins_name.isEmpty()
+                                      ? QString()
+                                      : layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer);
+        if (layer == 0 && !r.ins_name.isEmpty()) {
             qDebug().noquote() << "ins_name_in: " << ins_name_in << ", ins_name_out: " << ins_name_out
                                << ", b_i: " << b_i;
             if (ins_name_in != ins_name_out) {
@@ -108,13 +118,27 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
                 uchet.otmetit_smenu_linii();
             }
         }
+        const bool name_stays = !r.ins_name.isEmpty()
+                                && sloy_pokazyvaet(name, r.ins_name, sloy_tekst_v_dele[2 * layer])
+                                && (layer > 0 || (ins_name == r.ins_name && !perviy_probeg_global_avtomat));
+        if (name_stays) {
+            if (!sloy_pokazyvaet(size, size_text, sloy_tekst_v_dele[2 * layer + 1])) {
+                size->clear();
+                size->addItem(size_text);
+            }
+            name->setEnabled(false);
+            size->setEnabled(false);
+            continue;
+        }
+        sloy_ochistit(sloy_box, layer);
+        if (r.ins_name.isEmpty())
+            continue;
         // A layer-1 line starts a recalculation; one that ran to its end has shown the newer choice.
-        sloy_box[2 * layer]->addItem(r.ins_name);
+        name->addItem(r.ins_name);
         if (uchet.vibor_posle(do_vibora))
             return false;
-        QComboBox *size = sloy_box[2 * layer + 1];
         size->clear();
-        size->addItem(layers::size_text(r.ins_tolshina, r.ins_diametr, r.ins_tiporazmer));
+        size->addItem(size_text);
     }
 
     schitat_sloi_avtomat(d_n_st);
@@ -151,7 +175,7 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
                                << "ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta: "
                                << ins_sredniy_sloy_global.ins_diametr_narujniy_dla_rascheta;
         }
-        sloy_rashod[layer]->setText(layers::consumption_text(*sloi[layer], s_k, in));
+        zapisat_tekst(sloy_rashod[layer], layers::consumption_text(*sloi[layer], s_k, in));
     }
 }
 

@@ -7,13 +7,22 @@
 #include <QStringList>
 
 // Empties the name and size box of layer 0, 1 or 2 and takes them from the user; boxy are the six layer
-// boxes as MainWindow::sloy_box holds them.
+// boxes as MainWindow::sloy_box holds them. An empty box is left as it is: emptying it changes nothing.
 inline void sloy_ochistit(QComboBox *const (&boxy)[6], int layer)
 {
     for (int k : {2 * layer, 2 * layer + 1}) {
-        boxy[k]->clear();
+        if (boxy[k]->count() > 0)
+            boxy[k]->clear();
         boxy[k]->setEnabled(false);
     }
+}
+
+// Whether a box of the automatic choice already shows text alone, current and in use (v_dele): emptying it
+// and putting text in again would end in the same box and the same text in use.
+inline bool sloy_pokazyvaet(const QComboBox *box, const QString &text, const QString &v_dele)
+{
+    return box->count() == 1 && box->itemText(0) == text && box->currentIndex() == 0 && box->currentText() == text
+           && v_dele == text;
 }
 
 #endif

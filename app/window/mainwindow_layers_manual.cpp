@@ -11,9 +11,12 @@
 #include <QDebug>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "app/window/mainwindow_layers_common.h"
+#include "app/window/zapis_vidjetov.h"
 
 namespace {
 
@@ -38,16 +41,14 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
         return;
     const uchet_prohodov::sloy_shag shag(uchet);
     const uchet_prohodov::metka do_prohoda = uchet.metka_seychas();
-    const auto vlojenniy_zavershen = [&] { return uchet.sloy_posle(do_prohoda); };
     int pervyi = slova_prohoda().indexOf(otkuda_prishli);
     if (pervyi < 0)
         pervyi = 6;
-    const auto jelaemiy = [this](int k) { return uchet.jelaemiy(k); };
 
+    // Layer 1 is always open to the user; layers 2 and 3 are opened or closed at the end of the pass that
+    // runs to it, once it is known which of them are offered.
     sloy_box[0]->setEnabled(true);
     sloy_box[1]->setEnabled(true);
-    for (int k = 2; k < 6; ++k)
-        sloy_box[k]->setEnabled(false);
     ins_vnutrenniy_sloy_global.clear();
     ins_sredniy_sloy_global.clear();
     ins_narujniy_sloy_global.clear();
@@ -57,23 +58,36 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
     qDebug().noquote() << "otkuda_prishli: " << otkuda_prishli;
 
     if (pervyi == 0 && perviy_probeg_global) {
-        zapolnit_sloy_spisok(0, layers::line_list(1, d, b), jelaemiy(0));
-        if (vlojenniy_zavershen())
+        zapolnit_sloy_spisok(0, layers::line_list(1, d, b), uchet.jelaemiy(0));
+        if (uchet.sloy_posle(do_prohoda))
             return;
     }
     if (pervyi <= 1) {
-        zapolnit_sloy_spisok(1, layers::size_list(sloy_tekst_v_dele[0], d, b), jelaemiy(1));
+        zapolnit_sloy_spisok(1, layers::size_list(sloy_tekst_v_dele[0], d, b), uchet.jelaemiy(1));
         perviy_probeg_global = true;
-        if (vlojenniy_zavershen())
+        if (uchet.sloy_posle(do_prohoda))
             return;
     }
-    ins_vnutrenniy_sloy_global =
-        layers::read_layer(sloy_tekst_v_dele[0], sloy_tekst_v_dele[1], d);
+    ins_vnutrenniy_sloy_global = layers::read_layer(sloy_tekst_v_dele[0], sloy_tekst_v_dele[1], d);
+    if (!ruchnoy_sloi_2_3(pervyi, do_prohoda))
+        return;
 
+    for (int layer = 1; layer < 3; ++layer) {
+        const bool otkryt = !sloy_tekst_v_dele[2 * layer].isEmpty();
+        sloy_box[2 * layer]->setEnabled(otkryt);
+        sloy_box[2 * layer + 1]->setEnabled(otkryt);
+    }
+    zapisat_rashod_sloev(true);
+    raschet_aksessuarov();
+    uchet.ruchnoy_prohod_zavershen();
+}
+
+bool MainWindow::ruchnoy_sloi_2_3(int pervyi, const uchet_prohodov::metka &do_prohoda)
+{
     // Layers 2 and 3 are offered while the layers below fall short (remainders on the tenths grid).
     ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
-    double lies_on = d;
-    double rest = b;
+    double lies_on = d_n_st_global;
+    double rest = b_i_global;
     for (int layer = 1; layer < 3; ++layer) {
         const ins_structure &nije = *sloi[layer - 1];
         if (!nije.ins_name.isEmpty())
@@ -81,45 +95,47 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
         rest = catalog::thickness_rest(rest, nije.ins_tolshina);
         const int name_box = 2 * layer;
         const int size_box = 2 * layer + 1;
-        if (catalog::tenths_of_mm(rest) > 0) {
-            qDebug().noquote() << (layer == 1 ? QStringLiteral("Включили СРЕДНИЙ слой")
-                                              : QStringLiteral("Включили НАРУЖНИЙ слой"));
-            if (pervyi <= name_box) {
-                zapolnit_sloy_spisok(name_box, layers::line_list(layer + 1, lies_on, rest), jelaemiy(name_box));
-                if (vlojenniy_zavershen())
-                    return;
-            }
-            if (pervyi <= size_box) {
-                zapolnit_sloy_spisok(size_box,
-                                     layers::size_list(sloy_tekst_v_dele[name_box], lies_on, rest),
-                                     jelaemiy(size_box));
-                if (vlojenniy_zavershen())
-                    return;
-            }
-            *sloi[layer] = layers::read_layer(sloy_tekst_v_dele[name_box], sloy_tekst_v_dele[size_box], lies_on);
-        } else {
+        // A remainder that is no number offers no layer either (the comparison is false).
+        const bool predlojen = catalog::tenths_of_mm(rest) > 0;
+        if (!predlojen) {
             // A layer the user can no longer see is no layer in the records either.
             sloy_ochistit(sloy_box, layer);
             sloi[layer]->clear();
+            continue;
         }
-    }
-
-    for (int layer = 0; layer < 3; ++layer) {
-        if (!sloy_tekst_v_dele[2 * layer].isEmpty()) {
-            sloy_box[2 * layer]->setEnabled(true);
-            sloy_box[2 * layer + 1]->setEnabled(true);
+        qDebug().noquote() << (layer == 1 ? QStringLiteral("Включили СРЕДНИЙ слой")
+                                          : QStringLiteral("Включили НАРУЖНИЙ слой"));
+        if (pervyi <= name_box) {
+            zapolnit_sloy_spisok(name_box, layers::line_list(layer + 1, lies_on, rest), uchet.jelaemiy(name_box));
+            if (uchet.sloy_posle(do_prohoda))
+                return false;
         }
+        if (pervyi <= size_box) {
+            zapolnit_sloy_spisok(size_box, layers::size_list(sloy_tekst_v_dele[name_box], lies_on, rest),
+                                 uchet.jelaemiy(size_box));
+            if (uchet.sloy_posle(do_prohoda))
+                return false;
+        }
+        *sloi[layer] = layers::read_layer(sloy_tekst_v_dele[name_box], sloy_tekst_v_dele[size_box], lies_on);
     }
-    zapisat_rashod_sloev(true);
-    raschet_aksessuarov();
-    uchet.ruchnoy_prohod_zavershen();
+    return true;
 }
 
 void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QString &jelaemiy)
 {
     QComboBox *box = sloy_box[k];
-    box->clear();
     const int i = jelaemiy.isEmpty() ? -1 : list.indexOf(jelaemiy);
+    // A box that would end as it stands is left alone: the same entries, the entry to be current current and
+    // in use (for the line of layer 1 also the line the methods compute with). Emptying and refilling it
+    // would take the same text into use again through a nested pass that computes what this pass computes.
+    if (te_je_punkty(box, list)) {
+        const int nado = std::max(i, 0);
+        if (list.isEmpty()
+            || (box->currentIndex() == nado && box->currentText() == list.at(nado)
+                && sloy_tekst_v_dele[k] == list.at(nado) && (k != 0 || ins_name == list.at(nado))))
+            return;
+    }
+    box->clear();
     if (i <= 0) {
         box->addItems(list);
         return;
