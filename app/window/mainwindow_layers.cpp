@@ -64,7 +64,10 @@ void MainWindow::set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, dou
 
     d_n_st_global = d_n_st;
     b_i_global = b_i;
-    raschet_aksessuarov();
+    // A manual pass that ran to its end has just run the accessories and the summary for these layers, and
+    // nothing has changed since: running them again would compute and show the same.
+    if (avtomat || !uchet.sloy_posle(do_vibora))
+        raschet_aksessuarov();
     zapustit_metod(false);
     uchet.vibor_zavershen();
 }
@@ -207,11 +210,15 @@ void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QStri
         if (uchet.sloy_glubina() == 0)
             uchet.zadat_jelaemye(sloy_teksty_do(0));
         const uchet_prohodov::sloy_shag shag(uchet);
+        const int ruchnyh_do = uchet.ruchnoy_prohod_zaversheno();
         if (perviy_probeg_global) {
             perviy_probeg_global = false;
             calc_listener();
         }
-        ruchnoy_rejim_podbora_izolacii(QStringLiteral("vnutrenniy_sloy_name"));
+        // The recalculation for the new line ends in a manual pass from the size box on, with the thickness
+        // of that line: the same pass as the one below, which is then not run a second time.
+        if (uchet.ruchnoy_prohod_zaversheno() == ruchnyh_do)
+            ruchnoy_rejim_podbora_izolacii(QStringLiteral("vnutrenniy_sloy_name"));
     } else if (avtopodbor == QLatin1String("vkluchen")) {
         if (perviy_probeg_global_avtomat) {
             perviy_probeg_global_avtomat = false;
