@@ -232,6 +232,61 @@ private slots:
         qDeleteAll(spies);
     }
 
+    // An input that leaves every list as it is (a reserve factor) and a pick that leaves the later lists as
+    // they are: the boxes keep their entries and their current entries and report no change, in both modes.
+    void boxes_that_end_as_they_stand_report_no_change_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("automatic") << false;
+    }
+    void boxes_that_end_as_they_stand_report_no_change()
+    {
+        QFETCH(bool, manual);
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 10);
+        auto *akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses");
+        if (!manual) {
+            click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+            // The first pass after "Автоподбор" is set again takes the layer-1 line into use once more, with its
+            // own recalculation; from the next one on the boxes stay.
+            akses->setValue(akses->value() + 0.1);
+        }
+        if (manual) {
+            // Not the first entries: the current entries are kept, not put back to the first.
+            layer_box(w, 1)->setCurrentIndex(layer_box(w, 1)->count() - 1);
+            QVERIFY(layer_box(w, 2)->count() > 1);
+            layer_box(w, 2)->setCurrentIndex(1);
+        }
+        QStringList before[6];
+        QString current[6];
+        bool enabled[6];
+        QList<QSignalSpy *> spies;
+        for (int k = 0; k < 6; ++k) {
+            before[k] = items(layer_box(w, k));
+            current[k] = layer_box(w, k)->currentText();
+            enabled[k] = own_enabled(layer_box(w, k));
+            spies << new QSignalSpy(layer_box(w, k), &QComboBox::currentTextChanged);
+        }
+        QVERIFY(!before[0].isEmpty());
+        const QString consumption0 = consumption(w, 0)->text();
+        const int passes = A::passes(w);
+        akses->setValue(akses->value() + 0.1);
+        for (int k = 0; k < 6; ++k) {
+            const QByteArray at = QByteArray::number(k);
+            QCOMPARE(items(layer_box(w, k)), before[k]);
+            QCOMPARE(layer_box(w, k)->currentText(), current[k]);
+            QCOMPARE(own_enabled(layer_box(w, k)), enabled[k]);
+            QVERIFY2(spies[k]->isEmpty(), at.constData());
+        }
+        QCOMPARE(consumption(w, 0)->text(), consumption0);
+        QCOMPARE(A::passes(w), passes + 1);   // the factor did run its recalculation
+        if (manual)
+            check_lists_offered(w);
+        qDeleteAll(spies);
+    }
+
     void every_pick_keeps_the_lists_consistent_data()
     {
         QTest::addColumn<QString>("size");
