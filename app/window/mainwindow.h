@@ -299,6 +299,9 @@ private:
     // The automatic choice and its output into the layer boxes; false when a nested recalculation that
     // one of its writes started has already shown a newer choice.
     bool avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i);
+    // Its output: each layer's boxes hold the choice alone; false as above.
+    bool pokazat_vibor_avtomat(const layers::auto_choice &choice, const QString &ins_name_in, double b_i,
+                               const uchet_prohodov::metka &do_vibora);
     // Layer records read back from the boxes of an automatic pass, layer 1 on d_n_st.
     void schitat_sloi_avtomat(double d_n_st);
     // Consumption texts of the three layers from the three records.

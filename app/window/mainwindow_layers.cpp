@@ -103,6 +103,17 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
             return false;
     }
 
+    if (!pokazat_vibor_avtomat(choice, ins_name_in, b_i, do_vibora))
+        return false;
+    schitat_sloi_avtomat(d_n_st);
+    zapisat_rashod_sloev(false);
+    return true;
+}
+
+bool MainWindow::pokazat_vibor_avtomat(const layers::auto_choice &choice, const QString &ins_name_in, double b_i,
+                                        const uchet_prohodov::metka &do_vibora)
+{
+    const QString &ins_name_out = choice.layer[0].ins_name;
     // Each layer's boxes hold the choice alone, disabled: the user does not pick in automatic mode. Boxes that
     // show the choice already are left alone: emptying and refilling them would only take the same text into
     // use again (and start nothing while the layer-1 line stays).
@@ -144,8 +155,6 @@ bool MainWindow::avtomaticheskiy_podbor(double t_v, double d_n_st, double b_i)
         size->addItem(size_text);
     }
 
-    schitat_sloi_avtomat(d_n_st);
-    zapisat_rashod_sloev(false);
     return true;
 }
 
