@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
+#include "window_test_support.h"
 
 struct MainWindowAccess
 {
@@ -170,6 +171,48 @@ private slots:
         input->setFocus();
         QTest::keyClick(input, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(tabs->currentIndex(), start);
+    }
+
+    // A new result text repaints the result, not the whole page stack around it: the captions beside it
+    // get no paint event. The layout still follows the text: a longer result gets the room it needs.
+    void a_new_result_repaints_the_result_only()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        auto *t_v = w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_zptp"));
+        auto *result = w.findChild<QLabel *>(QStringLiteral("tolshina_ins_outside_min_1"));
+        auto *caption = w.findChild<QLabel *>(QStringLiteral("lbl_tolshina_caption"));
+        auto *layer_caption = w.findChild<QLabel *>(QStringLiteral("lbl_tip_izolyacii"));
+        QVERIFY(result && caption && layer_caption && t_v);
+        QCoreApplication::processEvents();
+
+        struct paints : QObject
+        {
+            QHash<QObject *, int> count;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++count[watched];
+                return false;
+            }
+        } seen;
+        qApp->installEventFilter(&seen);
+        const QString before = result->text();
+        t_v->setValue(t_v->value() + 40);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&seen);
+        QVERIFY(result->text() != before);
+        QVERIFY(seen.count.value(result) > 0);
+        QCOMPARE(seen.count.value(caption), 0);
+        QCOMPARE(seen.count.value(layer_caption), 0);
+
+        // A result text far longer than a number: the layout widens the label for it.
+        const int narrow = result->width();
+        result->setText(QStringLiteral(">300, расчет невозможен"));
+        QTest::qWait(50);
+        QVERIFY2(result->width() > narrow, qPrintable(QString::number(result->width())));
     }
 
     void closing_the_window_ends_the_loop_with_zero()

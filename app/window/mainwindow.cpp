@@ -26,16 +26,6 @@ static void register_resources()
     Q_INIT_RESOURCE(resources);
 }
 
-// QTabWidget keeps its tab bar protected; a using-declaration in a class of its own makes the member
-// nameable, and the pointer to it is a pointer to QTabWidget's member, called on the form's own widgets.
-namespace {
-struct stranicy_s_yarlykami : QTabWidget
-{
-    using QTabWidget::tabBar;
-};
-QTabBar *(QTabWidget::*const yarlyki_stranic)() const = &stranicy_s_yarlykami::tabBar;
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
@@ -78,8 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The page stacks are switched by the program only: no tab bar, and no Ctrl+Tab from a focused child.
     auto *guard = new page_stack_guard(this);
     for (QTabWidget *tabs : {ui->rascheti_tab, ui->object_tab, ui->itogi_tab}) {
-        if (QTabBar *bar = (tabs->*yarlyki_stranic)())
-            bar->hide();
+        tabs->tabBar()->hide();
         tabs->installEventFilter(guard);
     }
 

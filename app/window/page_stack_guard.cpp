@@ -1,6 +1,8 @@
 #include "app/window/page_stack_guard.h"
 
 #include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
 
 bool is_page_switch_key(const QKeyEvent *event)
 {
@@ -12,5 +14,13 @@ bool page_stack_guard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && is_page_switch_key(static_cast<QKeyEvent *>(event)))
         return true;
+    if (event->type() == QEvent::LayoutRequest) {
+        auto *stack = qobject_cast<QTabWidget *>(watched);
+        // A hidden stack keeps Qt's own handling: it marks itself to be laid out when shown.
+        if (stack && stack->isVisible() && stack->tabBar()->isHidden()) {
+            stack->updateGeometry();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
