@@ -21,10 +21,10 @@ MainWindow::MainWindow(QWidget *parent)
     , country_array(climate_table_rows())
 {
     register_resources();
-    ui->setupUi(this);
-
+    // The Fusion style before the form: set afterwards, it would polish every widget of the form a second time.
     QString style_name = QStringLiteral("fusion");
     QApplication::setStyle(QStyleFactory::create(style_name));
+    ui->setupUi(this);
 
     // The carried style sheet is a bare UTF-8 byte-order mark; the look comes from the form's own small sheets.
     QFile style_file(QStringLiteral(":/qss/style.qss"));
