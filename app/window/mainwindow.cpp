@@ -1,8 +1,11 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +16,27 @@
 static void register_resources()
 {
     Q_INIT_RESOURCE(resources);
+}
+
+// Under the form's style sheets every paint of a spin box, combo box or button hands the Fusion style a copy
+// of the widget's palette with the light and dark shades worked out again from the sheet's background. A
+// palette that differs from the widget's own is a new palette to the style's picture cache, so each paint
+// stored one more picture there: memory grew with every action of a long session. Given those shades once,
+// the widget's palette is the one it is painted with and the style finds its pictures again; what is drawn
+// stays the same.
+static void dat_teni_fona(QWidget *w)
+{
+    w->ensurePolished();
+    QPalette p = w->palette();
+    if (p.window().style() != Qt::SolidPattern)
+        return;
+    const QColor fon = p.window().color();
+    // The shades the style sheet derives from a plain background colour.
+    p.setBrush(QPalette::Light, fon.lighter(115));
+    p.setBrush(QPalette::Midlight, fon.lighter(107));
+    p.setBrush(QPalette::Dark, fon.darker(150));
+    p.setBrush(QPalette::Shadow, fon.darker(300));
+    w->setPalette(p);
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -31,6 +55,12 @@ MainWindow::MainWindow(QWidget *parent)
     style_file.open(QFile::ReadOnly);
     const QString style_text = QString::fromUtf8(style_file.readAll().constData());
     setStyleSheet(style_text);
+    for (QWidget *w : findChildren<QAbstractSpinBox *>())
+        dat_teni_fona(w);
+    for (QWidget *w : findChildren<QComboBox *>())
+        dat_teni_fona(w);
+    for (QWidget *w : findChildren<QPushButton *>())
+        dat_teni_fona(w);
 
     init_window_size();
     MW_Height_global = height();
