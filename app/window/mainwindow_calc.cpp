@@ -23,6 +23,9 @@ void MainWindow::calc_listener()
         ui->label_raschet_name->setText(podpis_metoda(QLatin1String(kod)));
 
     --glubina_prohoda;
+    // The summary of the action, once, as its last pass built it.
+    if (glubina_prohoda == 0)
+        pokazat_itogi();
 }
 
 void MainWindow::get_pokritie_name()
