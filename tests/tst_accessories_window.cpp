@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
@@ -133,6 +134,73 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText().contains(
             QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25")));
+    }
+
+    // The summary pane after an action whose passes build the summary it already shows: a text the user typed
+    // there, or undid, is replaced, and the cursor and the view go back to the start as after any summary.
+    void summary_pane_after_an_unchanged_summary_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("typed and undone") << "undone";
+        QTest::newRow("selected and scrolled") << "selected";
+    }
+    void summary_pane_after_an_unchanged_summary()
+    {
+        QFETCH(QString, user);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        auto *pane = widget<QTextEdit>(w, "rezultati_raschetov_total");
+        const QString shown = pane->toHtml();
+
+        QTextCursor c(pane->document());
+        c.setPosition(5);
+        if (user == QLatin1String("selected")) {
+            c.setPosition(40, QTextCursor::KeepAnchor);
+            pane->setTextCursor(c);
+            pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+        } else {
+            pane->setTextCursor(c);
+            pane->insertPlainText(QStringLiteral("X"));
+            if (user == QLatin1String("undone"))
+                pane->document()->undo();
+        }
+        // The wind radio button already checked: a pass with the same inputs.
+        click_button(widget<QAbstractButton>(w, "rb_sk_vetra_na_zptp"));
+
+        QCOMPARE(pane->toHtml(), shown);
+        QVERIFY(!pane->document()->isModified());
+        QVERIFY(!pane->document()->isUndoAvailable());
+        QVERIFY(!pane->document()->isRedoAvailable());
+        QCOMPARE(pane->textCursor().position(), 0);
+        QVERIFY(!pane->textCursor().hasSelection());
+        QCOMPARE(pane->verticalScrollBar()->value(), 0);
+        QCOMPARE(pane->horizontalScrollBar()->value(), 0);
+    }
+
+    // A line or size picked by hand runs its passes outside any recalculation: the pane shows the pick at once.
+    void summary_pane_after_a_manual_pick()
+    {
+        MainWindow w;
+        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        widget<QDoubleSpinBox>(w, "q_zptp")->setValue(10);
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        for (int k : {0, 1}) {
+            QComboBox *box = layer_box(w, k);
+            QVERIFY(box->count() > 1);
+            box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+            const ins_structure &sloy = A::layer(w, 0);
+            QCOMPARE(k == 0 ? sloy.ins_name
+                            : sloy.ins_tiporazmer_v_mm + QStringLiteral(" (") + sloy.ins_tiporazmer + QLatin1Char(')'),
+                     box->currentText());
+            const QString pane = widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText();
+            QVERIFY2(pane.contains(QStringLiteral("Внутренний слой: ") + sloy.ins_name + QLatin1Char(' ')
+                                   + sloy.ins_tiporazmer + QStringLiteral(" (") + sloy.ins_tiporazmer_v_mm
+                                   + QStringLiteral(" мм)")),
+                     qPrintable(pane));
+        }
     }
 };
 

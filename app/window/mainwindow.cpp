@@ -1,10 +1,12 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,12 +28,36 @@ static void register_resources()
     Q_INIT_RESOURCE(resources);
 }
 
+// Under the form's style sheets every paint of a spin box, combo box or button hands the Fusion style a copy
+// of the widget's palette with the light and dark shades worked out again from the sheet's background. A
+// palette that differs from the widget's own is a new palette to the style's picture cache, so each paint
+// stored one more picture there: memory grew with every action of a long session. Given those shades once,
+// the widget's palette is the one it is painted with and the style finds its pictures again; what is drawn
+// stays the same.
+static void dat_teni_fona(QWidget *w)
+{
+    w->ensurePolished();
+    QPalette p = w->palette();
+    if (p.window().style() != Qt::SolidPattern)
+        return;
+    const QColor fon = p.window().color();
+    // The shades the style sheet derives from a plain background colour.
+    p.setBrush(QPalette::Light, fon.lighter(115));
+    p.setBrush(QPalette::Midlight, fon.lighter(107));
+    p.setBrush(QPalette::Dark, fon.darker(150));
+    p.setBrush(QPalette::Shadow, fon.darker(300));
+    w->setPalette(p);
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
     , country_array(climate_table_rows())
 {
     register_resources();
+    // The Fusion style before the form: set afterwards, it would polish every widget of the form a second time.
+    QString style_name = QStringLiteral("fusion");
+    QApplication::setStyle(QStyleFactory::create(style_name));
     ui->setupUi(this);
     init_gruppy_vidjetov();
     // The form gives no length limit to the line edit inside an editable combo box: set here, once.
@@ -46,14 +72,17 @@ MainWindow::MainWindow(QWidget *parent)
         box->lineEdit()->setMaxLength(dlina_razmera_vvoda);
     init_sloy_boxes();
 
-    QString style_name = QStringLiteral("fusion");
-    QApplication::setStyle(QStyleFactory::create(style_name));
-
     // The carried style sheet is a bare UTF-8 byte-order mark; the look comes from the form's own small sheets.
     QFile style_file(QStringLiteral(":/qss/style.qss"));
     style_file.open(QFile::ReadOnly);
     const QString style_text = QString::fromUtf8(style_file.readAll().constData());
     setStyleSheet(style_text);
+    for (QWidget *w : findChildren<QAbstractSpinBox *>())
+        dat_teni_fona(w);
+    for (QWidget *w : findChildren<QComboBox *>())
+        dat_teni_fona(w);
+    for (QWidget *w : findChildren<QPushButton *>())
+        dat_teni_fona(w);
 
     init_window_size();
     MW_Height_global = height();

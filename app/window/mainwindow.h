@@ -330,6 +330,8 @@ private:
 
     // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
     void raschet_aksessuarov();
+    // Puts the last summary built into the summary field, unless the field already shows it untouched.
+    void pokazat_itogi();
     // [section: report]
     // The report's value types live in report/report_tables.h (declared here by their elaborated names).
     QString poisk_mu_faktor(QString ins_name_f);
@@ -391,6 +393,11 @@ private:
     // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
     QVector<stranica_metoda> stranicy_metodov;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
+    // The summary as the last accessory calculation built it, and as the summary field shows it. Inside a
+    // recalculation pass the field is written once, when the outermost pass ends (the nested passes of one
+    // action build it several times); laying out the whole text again is most of an edit's time.
+    QString itogi_html;
+    QString itogi_html_pokazan;
 };
 
 #endif

@@ -1,5 +1,11 @@
 #include "app/window/mainwindow.h"
+#include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "report/accessories.h"
 #include "report/report_tables.h"
@@ -35,13 +41,33 @@ void MainWindow::raschet_aksessuarov()
         v.sloi[k] = stranica.sloi[k];
 
     const aksessuary_itog r = raschet_aksessuarov_itog(v);
-    ui->rashod_kley->setText(QString::number(r.kley) + QStringLiteral(" л"));
-    ui->rashod_lenta->setText(QString::number(r.lenta) + QStringLiteral(" м"));
-    ui->rashod_klipsi->setText(QString::number(r.klipsi) + QStringLiteral(" шт."));
+    zapisat_tekst(ui->rashod_kley, QString::number(r.kley) + QStringLiteral(" л"));
+    zapisat_tekst(ui->rashod_lenta, QString::number(r.lenta) + QStringLiteral(" м"));
+    zapisat_tekst(ui->rashod_klipsi, QString::number(r.klipsi) + QStringLiteral(" шт."));
     // An unknown cover code leaves the field, and so the summary, with its previous text.
     if (tekst_rashoda_pokritija(pokritie, r, &stranica.rashod_pokritija))
-        ui->rashod_pokritija->setText(stranica.rashod_pokritija);
+        zapisat_tekst(ui->rashod_pokritija, stranica.rashod_pokritija);
 
-    ui->rezultati_raschetov_total->clear();
-    ui->rezultati_raschetov_total->setHtml(html_itogov(stranica, r));
+    itogi_html = html_itogov(stranica, r);
+    if (uchet.glubina_prohoda() == 0)
+        pokazat_itogi();
+}
+
+void MainWindow::pokazat_itogi()
+{
+    QTextEdit *pole = ui->rezultati_raschetov_total;
+    const QTextDocument *doc = pole->document();
+    // A text the user typed into the field, or undid, is replaced as any other text.
+    if (itogi_html != itogi_html_pokazan || doc->isModified() || doc->isUndoAvailable() || doc->isRedoAvailable()) {
+        pole->clear();
+        pole->setHtml(itogi_html);
+        itogi_html_pokazan = itogi_html;
+        return;
+    }
+    // The same text: only what writing it again would do besides, the cursor at the start and the view at the top.
+    const QTextCursor kursor = pole->textCursor();
+    if (kursor.position() != 0 || kursor.hasSelection())
+        pole->setTextCursor(QTextCursor(pole->document()));
+    pole->verticalScrollBar()->setValue(0);
+    pole->horizontalScrollBar()->setValue(0);
 }

@@ -19,6 +19,10 @@ void MainWindow::calc_listener()
     // With layer selection; the method's caption follows.
     if (const char *kod = zapustit_metod(true))
         zapisat_tekst(ui->label_raschet_name, podpis_metoda(QLatin1String(kod)));
+
+    // The summary of the action, once, as its last pass built it: this is the outermost pass.
+    if (uchet.glubina_prohoda() == 1)
+        pokazat_itogi();
 }
 
 void MainWindow::get_pokritie_name()
