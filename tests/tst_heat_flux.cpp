@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/heat_flux_tables.h"
+#include "heat_flux_expected.h"
 
 #include <QFile>
 
@@ -12,32 +13,6 @@ namespace {
 
 const QString bolee = QStringLiteral("chislo_chasov_raboti_bolee_5000");
 const QString menee = QStringLiteral("chislo_chasov_raboti_menee_5000");
-
-// The twelve arrays by table number of the standard: pipe array and flat-surface array.
-heat_flux_table standard_table(int number, bool flat)
-{
-    switch (number) {
-    case 2:
-        return flat ? table_of(sp_61133302012_table_2_outside_bolee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_2_outside_bolee_5000_t_polojitelnie_d_menee_1400);
-    case 3:
-        return flat ? table_of(sp_61133302012_table_3_outside_menee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_3_outside_menee_5000_t_polojitelnie_d_menee_1400);
-    case 4:
-        return flat ? table_of(sp_61133302012_table_4_inside_bolee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_4_inside_bolee_5000_t_polojitelnie_d_menee_1400);
-    case 5:
-        return flat ? table_of(sp_61133302012_table_5_inside_menee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_5_inside_menee_5000_t_polojitelnie_d_menee_1400);
-    case 6:
-        return flat ? table_of(sp_61133302012_table_6_outside_t_otricatelnie_d_bolee_500)
-                    : table_of(sp_61133302012_table_6_outside_t_otricatelnie_d_menee_500);
-    case 7:
-        return flat ? table_of(sp_61133302012_table_7_inside_t_otricatelnie_d_bolee_500)
-                    : table_of(sp_61133302012_table_7_inside_t_otricatelnie_d_menee_500);
-    }
-    return {};
-}
 
 double cell(const heat_flux_table &table, int i, int j)
 {
@@ -100,7 +75,7 @@ private slots:
         QFETCH(int, cols);
         QFETCH(QVector<double>, header);
         QFETCH(QVector<double>, diameters);
-        const heat_flux_table table = standard_table(number, flat);
+        const heat_flux_table table = heat_flux_test::standard_table(number, flat);
         QCOMPARE(table.rows, rows);
         QCOMPARE(table.cols, cols);
         QCOMPARE(row_of(table, 0), header);
@@ -130,7 +105,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(bool, flat);
         QFETCH(QVector<double>, values);
-        const heat_flux_table table = standard_table(number, flat);
+        const heat_flux_table table = heat_flux_test::standard_table(number, flat);
         const int row = flat ? 1 : diameters_to_1400.indexOf(50) + 1;
         QCOMPARE(cell(table, row, 0), flat ? (number <= 5 ? 1401.0 : 501.0) : 50.0);
         QCOMPARE(row_of(table, row).mid(1), values);
@@ -140,13 +115,13 @@ private slots:
     {
         double largest = 0;
         for (int number = 2; number <= 7; ++number) {
-            const heat_flux_table table = standard_table(number, false);
+            const heat_flux_table table = heat_flux_test::standard_table(number, false);
             for (int i = 1; i < table.rows; ++i)
                 for (int j = 1; j < table.cols; ++j)
                     largest = std::max(largest, cell(table, i, j));
         }
         QCOMPARE(largest, 1193.0);
-        const heat_flux_table table3 = standard_table(3, false);
+        const heat_flux_table table3 = heat_flux_test::standard_table(3, false);
         QCOMPARE(cell(table3, table3.rows - 1, table3.cols - 1), 1193.0);
     }
 
@@ -165,7 +140,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(bool, flat);
-        const heat_flux_table table = standard_table(number, flat);
+        const heat_flux_table table = heat_flux_test::standard_table(number, flat);
         for (int i = 1; i < table.rows; ++i) {
             for (int j = 1; j + 1 < table.cols; ++j) {
                 const double a = cell(table, i, j);
@@ -261,8 +236,8 @@ private slots:
         QFETCH(double, d);
         QFETCH(double, pipe_q);
         QFETCH(double, flat_q);
-        const heat_flux_table pipe = standard_table(2, false);
-        const heat_flux_table flat = standard_table(2, true);
+        const heat_flux_table pipe = heat_flux_test::standard_table(2, false);
+        const heat_flux_table flat = heat_flux_test::standard_table(2, true);
         QCOMPARE(heat_flux_pipe_lookup(pipe.arr, pipe.rows, pipe.cols, t, d), pipe_q);
         QVERIFY(std::abs(heat_flux_flat_lookup(flat.arr, flat.rows, flat.cols, t) - flat_q) < 1e-9);
     }
@@ -302,7 +277,7 @@ private slots:
         QFile file(path);
         QVERIFY2(file.open(QFile::ReadOnly | QFile::Text), qPrintable(path + QStringLiteral(": ") + file.errorString()));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const heat_flux_table table = standard_table(number, flat);
+        const heat_flux_table table = heat_flux_test::standard_table(number, flat);
         QCOMPARE(table.rows, lines.size());
         for (int i = 0; i < table.rows; ++i) {
             const QStringList cells = lines[i].trimmed().split(QLatin1Char(','));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/heat_flux_tables.h"
+#include "heat_flux_expected.h"
 #include "app/window/mainwindow.h"
 
 #include <QComboBox>
@@ -34,36 +35,6 @@ struct MainWindowAccess
 };
 
 Q_DECLARE_METATYPE(heat_flux_array)
-
-namespace {
-
-// The twelve arrays by table number of the standard: pipe array and flat-surface array.
-heat_flux_table standard_table(int number, bool flat)
-{
-    switch (number) {
-    case 2:
-        return flat ? table_of(sp_61133302012_table_2_outside_bolee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_2_outside_bolee_5000_t_polojitelnie_d_menee_1400);
-    case 3:
-        return flat ? table_of(sp_61133302012_table_3_outside_menee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_3_outside_menee_5000_t_polojitelnie_d_menee_1400);
-    case 4:
-        return flat ? table_of(sp_61133302012_table_4_inside_bolee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_4_inside_bolee_5000_t_polojitelnie_d_menee_1400);
-    case 5:
-        return flat ? table_of(sp_61133302012_table_5_inside_menee_5000_t_polojitelnie_d_bolee_1400)
-                    : table_of(sp_61133302012_table_5_inside_menee_5000_t_polojitelnie_d_menee_1400);
-    case 6:
-        return flat ? table_of(sp_61133302012_table_6_outside_t_otricatelnie_d_bolee_500)
-                    : table_of(sp_61133302012_table_6_outside_t_otricatelnie_d_menee_500);
-    case 7:
-        return flat ? table_of(sp_61133302012_table_7_inside_t_otricatelnie_d_bolee_500)
-                    : table_of(sp_61133302012_table_7_inside_t_otricatelnie_d_menee_500);
-    }
-    return {};
-}
-
-} // namespace
 
 class tst_heat_flux_window : public QObject
 {
@@ -118,8 +89,8 @@ private slots:
     void window_lookup_members_follow_the_pure_lookups()
     {
         MainWindow w;
-        const heat_flux_table pipe = standard_table(2, false);
-        const heat_flux_table flat = standard_table(2, true);
+        const heat_flux_table pipe = heat_flux_test::standard_table(2, false);
+        const heat_flux_table flat = heat_flux_test::standard_table(2, true);
         QVERIFY(std::abs(MainWindowAccess::trub(w, pipe.arr, pipe.rows, pipe.cols, 90, 50) - 23.6) < 1e-9);
         // The flat lookup ignores the diameter it is passed.
         QVERIFY(std::abs(MainWindowAccess::ploskost(w, flat.arr, flat.rows, flat.cols, 90, 123) - 38.2) < 1e-9);
