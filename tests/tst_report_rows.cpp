@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "report/report_tables.h"
+#include "report_expected.h"
 
 // The report's texts and rows as plain functions. "Сохранить в Word" pressed in the window, with the written
 // document read back, is tested in tst_report.
@@ -79,18 +80,7 @@ private slots:
 
     void diffusion_resistance_texts_data()
     {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("mu");
-        const char *const rows[][2] = {
-            {"Corvana R1", "4500"},    {"Corvana R2", "9000"}, {"Corvana R3", "4000"},    {"Corvana R4", "10000"},
-            {"Corvana R5", "9000"},    {"Corvana L1", "4500"}, {"Corvana L1/SA", "4500"}, {"Corvana L4", "5000"},
-            {"Corvana L4 SA", "5000"}, {"Corvana L3", "4000"}, {"Corvana L3 SA", "4000"}, {"Corvana L3 VSA", "9000"},
-        };
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString(QChar(0x2A7E)) + QLatin1Char(' ') + QLatin1String(r[1]);
-        QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("case differs") << "corvana r1" << QString();
-        QTest::newRow("typed by the user") << "Corvana R1 " << QString();
+        report_test::diffusion_resistance_rows();
     }
 
     void diffusion_resistance_texts()
