@@ -5,6 +5,7 @@
 #include "calc/solver.h"
 #include "app/window/mainwindow.h"
 #include "window_test_support.h"
+#include "defaults_expected.h"
 #include "shell/wizard_rules.h"
 
 #include <QCheckBox>
@@ -70,11 +71,6 @@ void vybrat_pokritie(MainWindow &w, const QString &kod)
         }
     qFatal("no cover %s", qPrintable(kod));
 }
-
-// Climate values the tests give the settlement, distinct from every fixed default.
-const double t31_5 = -26;
-const double t41_5 = -15.6;
-const double t51_14 = -3.1;
 }
 
 class tst_defaults : public QObject

@@ -1,16 +1,10 @@
 #include <QtTest>
 
 #include "calc/code_defaults.h"
+#include "defaults_expected.h"
 
 // The "СП" default tables as plain functions: the ambient temperature by method and placement, and the
 // surface temperature of "ztnp". The window's fields are tested in tst_defaults.
-
-namespace {
-// Climate values the tests give the settlement, distinct from every fixed default.
-const double t31_5 = -26;
-const double t41_5 = -15.6;
-const double t51_14 = -3.1;
-}
 
 class tst_defaults_tables : public QObject
 {
