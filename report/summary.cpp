@@ -1,5 +1,7 @@
 #include "report/summary.h"
 
+#include <utility>
+
 namespace {
 
 const QString stil_stroki = QStringLiteral(
@@ -23,12 +25,6 @@ QString esc(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString stroka_sloya(const QString &podpis, const ins_structure &sloy, const QString &rashod)
-{
-    return stroka(podpis + esc(sloy.ins_name) + QStringLiteral(" ") + esc(sloy.ins_tiporazmer) + QStringLiteral(" (")
-                  + esc(sloy.ins_tiporazmer_v_mm) + QStringLiteral(" мм) - ") + esc(rashod));
-}
-
 } // namespace
 
 QString podpis_sloya(int k)
@@ -44,35 +40,102 @@ QString tiporazmer_v_mm(const ins_structure &sloy)
     return QString::number(sloy.ins_tolshina * 1000);
 }
 
-QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
+namespace {
+
+// One pass over the summary's lines gives both its HTML and its plain lines, so the two never drift apart.
+struct sbornik_itogov
 {
-    QString html = QStringLiteral(
+    QString html;
+    QVector<stroka_itogov> stroki;
+
+    // html_text: the line as HTML; text: the same line as the field holds it once the HTML is read.
+    void stroka_(const QString &html_text, const QString &text)
+    {
+        html += stroka(html_text);
+        stroki.append({text, false});
+    }
+    void zagolovok_(const QString &html_text, const QString &text)
+    {
+        html += zagolovok(html_text);
+        stroki.append({text, true});
+    }
+};
+
+void sobrat_itogi(const stranica_rezultatov &v, const aksessuary_itog &itog, sbornik_itogov &s)
+{
+    s.html = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
         "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
         "p, li { white-space: pre-wrap; }"
         "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; font-style:normal;\">");
 
-    html += zagolovok(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"));
-    html += stroka(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + esc(v.tolshina_text)
-                   + QStringLiteral(" мм"));
-    html += stroka(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
-                   + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
-    for (int k = 0; k < 3; ++k)
-        if (!v.sloi[k].ins_name.isEmpty())
-            html += stroka_sloya(podpis_sloya(k) + QStringLiteral(": "), v.sloi[k], v.rashod_sloev[k]);
+    // A "<br>" at the start of a heading is a line break inside its paragraph.
+    const QString perenos(QChar(QChar::LineSeparator));
 
-    html += zagolovok(QStringLiteral("<br>ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"));
-    html += stroka(esc(v.pokritie_text) + QStringLiteral(": ") + esc(v.rashod_pokritija));
+    s.zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"));
+    {
+        const QString pered = QStringLiteral("Расчетная толщина теплоизоляционного слоя: ");
+        const QString posle = QStringLiteral(" мм");
+        s.stroka_(pered + esc(v.tolshina_text) + posle, pered + v.tolshina_text + posle);
+    }
+    {
+        const QString t = QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
+                          + QString::number(v.nastroyki.kt_zapasa_ti_pokr);
+        s.stroka_(t, t);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const ins_structure &sloy = v.sloi[k];
+        if (sloy.ins_name.isEmpty())
+            continue;
+        const QString podpis = podpis_sloya(k) + QStringLiteral(": ");
+        s.stroka_(podpis + esc(sloy.ins_name) + QStringLiteral(" ") + esc(sloy.ins_tiporazmer) + QStringLiteral(" (")
+                      + esc(sloy.ins_tiporazmer_v_mm) + QStringLiteral(" мм) - ") + esc(v.rashod_sloev[k]),
+                  podpis + sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer + QStringLiteral(" (")
+                      + sloy.ins_tiporazmer_v_mm + QStringLiteral(" мм) - ") + v.rashod_sloev[k]);
+    }
 
-    html += zagolovok(QStringLiteral("<br>АКСЕССУАРЫ ДЛЯ МОНТАЖА"));
-    html += stroka(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
-                   + QString::number(v.nastroyki.kt_zapasa_akses));
-    html += stroka(QStringLiteral("Клей Corvana:") + esc(itog.rashod_kley_text) + QStringLiteral(" - ")
-                   + QString::number(itog.kley) + QStringLiteral(" л"));
-    html += stroka(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + esc(itog.rashod_lenta_text)
-                   + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
-    html += stroka(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
+    s.zagolovok_(QStringLiteral("<br>ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"), perenos + QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"));
+    s.stroka_(esc(v.pokritie_text) + QStringLiteral(": ") + esc(v.rashod_pokritija),
+              v.pokritie_text + QStringLiteral(": ") + v.rashod_pokritija);
 
-    html += QStringLiteral("</body></html>");
-    return html;
+    s.zagolovok_(QStringLiteral("<br>АКСЕССУАРЫ ДЛЯ МОНТАЖА"), perenos + QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"));
+    {
+        const QString t = QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
+                          + QString::number(v.nastroyki.kt_zapasa_akses);
+        s.stroka_(t, t);
+    }
+    {
+        const QString pered = QStringLiteral("Клей Corvana:");
+        const QString posle = QStringLiteral(" - ") + QString::number(itog.kley) + QStringLiteral(" л");
+        s.stroka_(pered + esc(itog.rashod_kley_text) + posle, pered + itog.rashod_kley_text + posle);
+    }
+    {
+        const QString pered = QStringLiteral("Лента Corvana (теплоизоляционная или армированная):");
+        const QString posle = QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п.");
+        s.stroka_(pered + esc(itog.rashod_lenta_text) + posle, pered + itog.rashod_lenta_text + posle);
+    }
+    {
+        const QString t = QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт.");
+        s.stroka_(t, t);
+    }
+
+    s.html += QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
+{
+    sbornik_itogov s;
+    sobrat_itogi(v, itog, s);
+    return s.html;
+}
+
+QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki)
+{
+    sbornik_itogov s;
+    sobrat_itogi(v, itog, s);
+    if (stroki)
+        *stroki = std::move(s.stroki);
+    return s.html;
 }

@@ -2,6 +2,7 @@
 #define REPORT_SUMMARY_H
 
 #include <QString>
+#include <QVector>
 
 #include "catalog/ins_structure.h"
 #include "report/accessories.h"
@@ -30,5 +31,18 @@ struct stranica_rezultatov
 // The whole summary document. Every text that comes from the form is HTML-escaped: the boxes are
 // editable and a typed "<" must show as itself.
 QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog);
+
+// A paragraph of the summary as the field holds it once its HTML is read: the plain text (a "<br>" in it is
+// QChar::LineSeparator, escaped characters are themselves) and whether it is a bold heading.
+struct stroka_itogov
+{
+    QString text;
+    bool zhirnaya = false;
+    bool operator==(const stroka_itogov &o) const { return zhirnaya == o.zhirnaya && text == o.text; }
+    bool operator!=(const stroka_itogov &o) const { return !(*this == o); }
+};
+
+// The same document, with its paragraphs in order in stroki.
+QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki);
 
 #endif

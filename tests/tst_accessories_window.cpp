@@ -1,11 +1,14 @@
 #include <QtTest>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
@@ -27,6 +30,7 @@ struct MainWindowAccess
     static double l_vp(MainWindow &w) { return w.l_vozduhovod_pramougolniy; }
     static double d_rez(MainWindow &w) { return w.d_rezervuar; }
     static double h_rez(MainWindow &w) { return w.h_rezervuar; }
+    static QString itogi_html(MainWindow &w) { return w.itogi_html; }
 };
 using A = MainWindowAccess;
 using namespace window_test;
@@ -178,6 +182,83 @@ private slots:
         QVERIFY(!pane->textCursor().hasSelection());
         QCOMPARE(pane->verticalScrollBar()->value(), 0);
         QCOMPARE(pane->horizontalScrollBar()->value(), 0);
+    }
+
+    // However the pane got its text (paragraphs rewritten in place, or the whole HTML written), it holds
+    // exactly what writing the summary afresh gives: the same HTML, no undo, not modified, cursor and view at
+    // the start. Actions: edits that change the thickness, edits that change the number of layers, picks of a
+    // line and a size by hand, and text typed (and undone) in the pane itself.
+    void summary_pane_equals_a_fresh_summary_data()
+    {
+        QTest::addColumn<QString>("user");   // what the user does in the pane before each action
+        QTest::newRow("nothing") << "";
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("typed and undone") << "undone";
+    }
+    void summary_pane_equals_a_fresh_summary()
+    {
+        QFETCH(QString, user);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        auto *pane = widget<QTextEdit>(w, "rezultati_raschetov_total");
+        auto *t_v = widget<QDoubleSpinBox>(w, "t_v_zptp");
+        auto *q = widget<QDoubleSpinBox>(w, "q_zptp");
+
+        const auto check = [&](const QString &step) {
+            QTextEdit fresh;
+            fresh.document()->setDefaultFont(pane->document()->defaultFont());
+            fresh.setHtml(A::itogi_html(w));
+            QVERIFY2(pane->toHtml() == fresh.toHtml(), qPrintable(step));
+            QVERIFY2(!pane->document()->isModified(), qPrintable(step));
+            QVERIFY2(!pane->document()->isUndoAvailable(), qPrintable(step));
+            QVERIFY2(!pane->document()->isRedoAvailable(), qPrintable(step));
+            QVERIFY2(pane->textCursor().position() == 0 && !pane->textCursor().hasSelection(), qPrintable(step));
+            QVERIFY2(pane->verticalScrollBar()->value() == 0, qPrintable(step));
+        };
+        int in_place = 0;
+        QSet<int> block_counts;
+        const auto act = [&](const QString &step, bool changes, const std::function<void()> &action) {
+            QTextCursor c(pane->document());
+            if (!user.isEmpty()) {
+                c.setPosition(7);
+                pane->setTextCursor(c);
+                pane->insertPlainText(QStringLiteral("<b>X</b>"));
+                if (user == QLatin1String("undone"))
+                    pane->document()->undo();
+            }
+            // A mark on the first paragraph survives only where the paragraphs were rewritten in place.
+            pane->document()->firstBlock().setUserState(7);
+            const QString before = A::itogi_html(w);
+            action();
+            if (changes)
+                QVERIFY2(A::itogi_html(w) != before, qPrintable(step + QStringLiteral(": the summary changes")));
+            in_place += pane->document()->firstBlock().userState() == 7;
+            pane->document()->firstBlock().setUserState(-1);
+            block_counts.insert(pane->document()->blockCount());
+            check(step);
+        };
+        check(QStringLiteral("start"));
+        const double flows[] = {10, 3, 40, 2, 15, 1};
+        for (double f : flows) {
+            act(QStringLiteral("q ") + QString::number(f), true, [&] { q->setValue(f); });
+            act(QStringLiteral("t_v"), false, [&] { t_v->setValue(t_v->value() == 80 ? 150 : 80); });
+        }
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        check(QStringLiteral("manual"));
+        for (int k : {0, 1, 1, 0}) {
+            QComboBox *box = layer_box(w, k);
+            QVERIFY(box->count() > 1);
+            act(QStringLiteral("pick ") + QString::number(k), true,
+                [&] { box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0); });
+        }
+
+        QVERIFY2(block_counts.size() > 1, "the number of paragraphs changes along the way");
+        if (user.isEmpty())
+            QVERIFY(in_place > 0);   // the thickness edits rewrite only their paragraphs
+        else
+            QCOMPARE(in_place, 0);   // text typed in the pane, or undone, is replaced as a whole
     }
 
     // A line or size picked by hand runs its passes outside any recalculation: the pane shows the pick at once.

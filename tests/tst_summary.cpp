@@ -1,5 +1,9 @@
 #include <QtTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+
+#include "app/window/pole_itogov.h"
 
 #include "report/summary.h"
 
@@ -146,6 +150,65 @@ private slots:
         const QStringList l = stroki(html);
         QCOMPARE(l.at(3), QStringLiteral("Внутренний слой: Corvana <i>R1</i> P-57 (25x57 мм) - 100 м.п."));
         QCOMPARE(l.at(6), QStringLiteral("<b>Сталь</b> & \"цинк\": 33.7 м2"));
+    }
+
+    // The summary's lines are the paragraphs its HTML gives, and a pane brought from one summary to another
+    // by rewriting its changed paragraphs holds what writing the new HTML gives. Texts the HTML reader would
+    // not keep as they are make the rewrite decline, and the caller writes the HTML.
+    void lines_and_rewrite_in_place_data()
+    {
+        QTest::addColumn<QString>("cover");      // the cover box's text in the new summary
+        QTest::addColumn<bool>("in_place");
+        QTest::newRow("plain") << QStringLiteral("Окраска") << true;
+        QTest::newRow("markup") << QStringLiteral("<b>Сталь</b> & \"цинк\" &amp;") << true;
+        QTest::newRow("spaces") << QStringLiteral("  два  пробела ") << true;
+        QTest::newRow("outside the BMP") << QStringLiteral("знак \U0001F600") << true;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow("no-break space") << QString(QStringLiteral("a")) + QChar(0xA0) + QStringLiteral("b") << false;
+        QTest::newRow("line separator") << QString(QStringLiteral("a")) + QChar(QChar::LineSeparator) << false;
+        QTest::newRow("newline") << QStringLiteral("a\nb") << false;
+    }
+    void lines_and_rewrite_in_place()
+    {
+        QFETCH(QString, cover);
+        QFETCH(bool, in_place);
+        QVector<stroka_itogov> stari, novye;
+        const QString html_stari = html_itogov(primer(), itog_primera(), &stari);
+        QCOMPARE(html_stari, html_itogov(primer(), itog_primera()));
+        stranica_rezultatov v = primer();
+        v.tolshina_text = QStringLiteral("41.7");
+        v.pokritie_text = cover;
+        aksessuary_itog r = itog_primera();
+        r.klipsi = 1200;
+        const QString html_novye = html_itogov(v, r, &novye);
+        QCOMPARE(html_novye, html_itogov(v, r));
+
+        QTextEdit pane;
+        pane.setHtml(html_stari);
+        QCOMPARE(pane.document()->blockCount(), stari.size());
+        for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next()) {
+            QCOMPARE(b.text(), stari[b.blockNumber()].text);
+            QCOMPARE(b.begin().fragment().charFormat().fontWeight() > QFont::Normal,
+                     stari[b.blockNumber()].zhirnaya);
+        }
+
+        QTextEdit fresh;
+        fresh.setHtml(html_novye);
+        QCOMPARE(zamenit_stroki_itogov(&pane, stari, novye), in_place);
+        if (in_place) {
+            QCOMPARE(pane.toHtml(), fresh.toHtml());
+            QVERIFY(!pane.document()->isModified());
+            QVERIFY(!pane.document()->isUndoAvailable());
+        } else {
+            QCOMPARE(pane.toHtml(), QTextEdit(html_stari).toHtml());   // untouched
+        }
+
+        // Another number of paragraphs: never in place.
+        stranica_rezultatov dva = v;
+        dva.sloi[1] = primer().sloi[0];
+        QVector<stroka_itogov> tri_sloya;
+        html_itogov(dva, r, &tri_sloya);
+        QVERIFY(!zamenit_stroki_itogov(&pane, in_place ? novye : stari, tri_sloya));
     }
 };
 

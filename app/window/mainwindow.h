@@ -10,6 +10,7 @@
 #include "catalog/ins_structure.h"
 #include "app/window/method_pages.h"
 #include "catalog/nested_passes.h"
+#include "report/summary.h"
 
 class Ui_MainWindow;
 class QComboBox;
@@ -398,6 +399,8 @@ private:
     // action build it several times); laying out the whole text again is most of an edit's time.
     QString itogi_html;
     QString itogi_html_pokazan;
+    QVector<stroka_itogov> itogi_stroki;           // the paragraphs of itogi_html
+    QVector<stroka_itogov> itogi_stroki_pokazany;  // the paragraphs of itogi_html_pokazan
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "app/window/mainwindow.h"
+#include "app/window/pole_itogov.h"
 #include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
@@ -48,7 +49,7 @@ void MainWindow::raschet_aksessuarov()
     if (tekst_rashoda_pokritija(pokritie, r, &stranica.rashod_pokritija))
         zapisat_tekst(ui->rashod_pokritija, stranica.rashod_pokritija);
 
-    itogi_html = html_itogov(stranica, r);
+    itogi_html = html_itogov(stranica, r, &itogi_stroki);
     if (uchet.glubina_prohoda() == 0)
         pokazat_itogi();
 }
@@ -58,16 +59,23 @@ void MainWindow::pokazat_itogi()
     QTextEdit *pole = ui->rezultati_raschetov_total;
     const QTextDocument *doc = pole->document();
     // A text the user typed into the field, or undid, is replaced as any other text.
-    if (itogi_html != itogi_html_pokazan || doc->isModified() || doc->isUndoAvailable() || doc->isRedoAvailable()) {
-        pole->clear();
-        pole->setHtml(itogi_html);
-        itogi_html_pokazan = itogi_html;
+    const bool chistoe = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
+    if (chistoe && itogi_html == itogi_html_pokazan) {
+        // The same text: only what writing it again would do besides, the cursor at the start and the view
+        // at the top.
+        const QTextCursor kursor = pole->textCursor();
+        if (kursor.position() != 0 || kursor.hasSelection())
+            pole->setTextCursor(QTextCursor(pole->document()));
+        pole->verticalScrollBar()->setValue(0);
+        pole->horizontalScrollBar()->setValue(0);
         return;
     }
-    // The same text: only what writing it again would do besides, the cursor at the start and the view at the top.
-    const QTextCursor kursor = pole->textCursor();
-    if (kursor.position() != 0 || kursor.hasSelection())
-        pole->setTextCursor(QTextCursor(pole->document()));
-    pole->verticalScrollBar()->setValue(0);
-    pole->horizontalScrollBar()->setValue(0);
+    // Mostly one line changes (the thickness, a quantity): only those paragraphs are written, the rest of the
+    // document is neither read again nor laid out again.
+    if (!chistoe || !zamenit_stroki_itogov(pole, itogi_stroki_pokazany, itogi_stroki)) {
+        pole->clear();
+        pole->setHtml(itogi_html);
+    }
+    itogi_html_pokazan = itogi_html;
+    itogi_stroki_pokazany = itogi_stroki;
 }
