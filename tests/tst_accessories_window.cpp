@@ -217,7 +217,7 @@ private slots:
             QVERIFY2(pane->textCursor().position() == 0 && !pane->textCursor().hasSelection(), qPrintable(step));
             QVERIFY2(pane->verticalScrollBar()->value() == 0, qPrintable(step));
         };
-        int in_place = 0;
+        int in_place = 0, grew_in_place = 0, shrank_in_place = 0;
         QSet<int> block_counts;
         const auto act = [&](const QString &step, bool changes, const std::function<void()> &action) {
             QTextCursor c(pane->document());
@@ -230,11 +230,18 @@ private slots:
             }
             // A mark on the first paragraph survives only where the paragraphs were rewritten in place.
             pane->document()->firstBlock().setUserState(7);
+            const int blocks_before = pane->document()->blockCount();
             const QString before = A::itogi_html(w);
             action();
             if (changes)
                 QVERIFY2(A::itogi_html(w) != before, qPrintable(step + QStringLiteral(": the summary changes")));
-            in_place += pane->document()->firstBlock().userState() == 7;
+            const bool kept = pane->document()->firstBlock().userState() == 7;
+            in_place += kept;
+            const int blocks_after = pane->document()->blockCount();
+            grew_in_place += kept && blocks_after > blocks_before;
+            shrank_in_place += kept && blocks_after < blocks_before;
+            if (user.isEmpty() && blocks_after != blocks_before)   // a layer's line came or went in place
+                QVERIFY2(kept, qPrintable(step + QStringLiteral(": another number of paragraphs in place")));
             pane->document()->firstBlock().setUserState(-1);
             block_counts.insert(pane->document()->blockCount());
             check(step);
@@ -255,9 +262,10 @@ private slots:
         }
 
         QVERIFY2(block_counts.size() > 1, "the number of paragraphs changes along the way");
-        if (user.isEmpty())
+        if (user.isEmpty()) {
             QVERIFY(in_place > 0);   // the thickness edits rewrite only their paragraphs
-        else
+            QVERIFY(grew_in_place > 0 && shrank_in_place > 0);   // and layer lines come and go in place
+        } else
             QCOMPARE(in_place, 0);   // text typed in the pane, or undone, is replaced as a whole
     }
 

@@ -203,12 +203,41 @@ private slots:
             QCOMPARE(pane.toHtml(), QTextEdit(html_stari).toHtml());   // untouched
         }
 
-        // Another number of paragraphs: never in place.
-        stranica_rezultatov dva = v;
-        dva.sloi[1] = primer().sloi[0];
-        QVector<stroka_itogov> tri_sloya;
-        html_itogov(dva, r, &tri_sloya);
-        QVERIFY(!zamenit_stroki_itogov(&pane, in_place ? novye : stari, tri_sloya));
+        // Another number of paragraphs: layer lines appear and go between the lines the summaries share,
+        // which stay as they were (their marks survive), and the pane still holds what the HTML gives.
+        QVector<stroka_itogov> pokazany = in_place ? novye : stari;
+        const ins_structure R1 = primer().sloi[0];
+        const ins_structure pusto = primer().sloi[1];
+        const ins_structure nabory[][3] = {{R1, R1, R1}, {pusto, pusto, pusto}, {pusto, R1, pusto},
+                                           {R1, pusto, R1}, {pusto, pusto, R1}, {R1, R1, pusto}};
+        for (const auto &nabor : nabory) {
+            stranica_rezultatov w = primer();
+            w.tolshina_text = QStringLiteral("52");
+            for (int k = 0; k < 3; ++k)
+                w.sloi[k] = nabor[k];
+            QVector<stroka_itogov> cel;
+            const QString html_cel = html_itogov(w, r, &cel);
+            pane.document()->firstBlock().setUserState(5);
+            pane.document()->lastBlock().setUserState(6);
+            QVERIFY(zamenit_stroki_itogov(&pane, pokazany, cel));
+            QTextEdit svezhiy;
+            svezhiy.setHtml(html_cel);
+            QCOMPARE(pane.document()->firstBlock().userState(), 5);
+            QCOMPARE(pane.document()->lastBlock().userState(), 6);
+            pane.document()->firstBlock().setUserState(-1);
+            pane.document()->lastBlock().setUserState(-1);
+            QCOMPARE(pane.toHtml(), svezhiy.toHtml());
+            QCOMPARE(pane.document()->blockCount(), cel.size());
+            QVERIFY(!pane.document()->isModified());
+            QVERIFY(!pane.document()->isUndoAvailable());
+            QVERIFY(!pane.document()->isRedoAvailable());
+            pokazany = cel;
+        }
+
+        // Lines to insert before the first one: the whole HTML is written instead.
+        QVector<stroka_itogov> spered = pokazany;
+        spered.prepend({QStringLiteral("Новая первая строка"), false});
+        QVERIFY(!zamenit_stroki_itogov(&pane, pokazany, spered));
     }
 };
 

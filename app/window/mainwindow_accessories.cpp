@@ -70,8 +70,8 @@ void MainWindow::pokazat_itogi()
         pole->horizontalScrollBar()->setValue(0);
         return;
     }
-    // Mostly one line changes (the thickness, a quantity): only those paragraphs are written, the rest of the
-    // document is neither read again nor laid out again.
+    // Mostly one line changes (the thickness, a quantity) or a layer's line appears or goes: only those
+    // paragraphs are written, the rest of the document is neither read again nor laid out again.
     if (!chistoe || !zamenit_stroki_itogov(pole, itogi_stroki_pokazany, itogi_stroki)) {
         pole->clear();
         pole->setHtml(itogi_html);
