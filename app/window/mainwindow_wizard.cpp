@@ -9,14 +9,14 @@
 
 namespace {
 
-// Tiles are created without a parent; appending one to its layout makes the layout's widget its owner.
-// Each new tile is appended to plitki as well.
+// Each tile is created on the layout's widget, which owns it, so that its pictures and overlays are styled once
+// in their final place rather than first as a window of their own. Each new tile is appended to plitki as well.
 void sozdat_plitki(MainWindow *window, QLabel *placeholder, QLayout *layout, const QString &group,
                    void (MainWindow::*receiver)(QString, QString, QString), QVector<MyRadWidget *> &plitki)
 {
     placeholder->hide();
     for (const tile_opisanie &t : wizard_tiles_of_group(group)) {
-        auto *tile = new MyRadWidget;
+        auto *tile = new MyRadWidget(layout->parentWidget());
         tile->init(t.obj_name, t.group, t.normal_path(), t.hover_path(), t.caption, 0, 0, t.rusname, t.code,
                    t.icon_w, t.icon_h, 0, 0, 0, 0);
         layout->addWidget(tile);
