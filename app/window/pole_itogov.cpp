@@ -47,6 +47,119 @@ struct obrazec
     QTextCharFormat simvoli;
 };
 
+// A run of old lines [stari_ot, stari_do) that gives way to new lines [novye_ot, novye_do).
+struct probel
+{
+    int stari_ot, stari_do, novye_ot, novye_do;
+};
+
+// The longest run of lines the two summaries share in order stays as it is; each gap between those
+// lines is rewritten: its old and new lines are paired in order, and the rest are removed or inserted
+// after the last pair.
+QVector<probel> probeli_mejdu(const QVector<stroka_itogov> &pokazany, const QVector<stroka_itogov> &novye)
+{
+    const int n_stari = pokazany.size();
+    const int n_novye = novye.size();
+    const int shirina = n_novye + 1;
+    QVector<int> obshchie((n_stari + 1) * shirina, 0);   // shared lines of pokazany[i..] and novye[j..]
+    for (int i = n_stari - 1; i >= 0; --i)
+        for (int j = n_novye - 1; j >= 0; --j)
+            obshchie[i * shirina + j] = pokazany[i] == novye[j]
+                                            ? obshchie[(i + 1) * shirina + j + 1] + 1
+                                            : qMax(obshchie[(i + 1) * shirina + j], obshchie[i * shirina + j + 1]);
+    QVector<probel> probeli;
+    int i = 0, j = 0, i0 = 0, j0 = 0;
+    while (i < n_stari || j < n_novye) {
+        if (i < n_stari && j < n_novye && pokazany[i] == novye[j]
+            && obshchie[i * shirina + j] == obshchie[(i + 1) * shirina + j + 1] + 1) {
+            if (i0 < i || j0 < j)
+                probeli.append({i0, i, j0, j});
+            i0 = ++i;
+            j0 = ++j;
+        } else if (j < n_novye && (i == n_stari || obshchie[i * shirina + j + 1] >= obshchie[(i + 1) * shirina + j])) {
+            ++j;
+        } else {
+            ++i;
+        }
+    }
+    if (i0 < n_stari || j0 < n_novye)
+        probeli.append({i0, n_stari, j0, n_novye});
+    return probeli;
+}
+
+// Whether every gap can be rewritten: the texts as the HTML reader would keep them, paired paragraphs of
+// the same kind with one format each (put into formati), and a pattern for every inserted kind.
+bool mojno_zamenit(const QVector<probel> &probeli, const QVector<stroka_itogov> &pokazany,
+                   const QVector<stroka_itogov> &novye, const QVector<QTextBlock> &bloki, const obrazec obrazci[2],
+                   QVector<QTextCharFormat> *formati)
+{
+    for (const probel &p : probeli) {
+        const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
+        // Paragraphs are inserted after, and removed up to the end of, the paragraph before them.
+        if (p.stari_do - p.stari_ot != p.novye_do - p.novye_ot && p.stari_ot + pary == 0)
+            return false;
+        for (int k = 0; k < p.novye_do - p.novye_ot; ++k) {
+            const stroka_itogov &nov = novye[p.novye_ot + k];
+            if (!tekst_kak_est(nov.text))
+                return false;
+            if (k < pary) {
+                // A paired paragraph keeps its kind and its only format.
+                if (pokazany[p.stari_ot + k].zhirnaya != nov.zhirnaya
+                    || !edinstvenniy_format(bloki[p.stari_ot + k], &(*formati)[p.stari_ot + k]))
+                    return false;
+            } else if (!obrazci[nov.zhirnaya ? 1 : 0].est) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Rewrites the gaps, from the last one up, in one edit block that the user cannot undo.
+void zamenit_probeli(QTextDocument *doc, const QVector<probel> &probeli, const QVector<stroka_itogov> &novye,
+                     const obrazec obrazci[2], const QVector<QTextCharFormat> &formati)
+{
+    // The rewrite is not an edit the user could undo, as writing the HTML is not.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor kursor(doc);
+    kursor.beginEditBlock();
+    // From the last gap up, so the paragraphs above keep their numbers; in a gap, the removed or inserted
+    // paragraphs before the pairs.
+    for (int g = probeli.size() - 1; g >= 0; --g) {
+        const probel &p = probeli[g];
+        const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
+        if (p.stari_do - p.stari_ot > pary) {
+            // From the end of the paragraph before to the end of the last removed one: the paragraphs
+            // after keep their own formats.
+            const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
+            const QTextBlock posledniy = doc->findBlockByNumber(p.stari_do - 1);
+            kursor.setPosition(pered.position() + pered.length() - 1);
+            kursor.setPosition(posledniy.position() + posledniy.length() - 1, QTextCursor::KeepAnchor);
+            kursor.removeSelectedText();
+        } else if (p.novye_do - p.novye_ot > pary) {
+            const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
+            kursor.setPosition(pered.position() + pered.length() - 1);
+            for (int j = p.novye_ot + pary; j < p.novye_do; ++j) {
+                const obrazec &o = obrazci[novye[j].zhirnaya ? 1 : 0];
+                kursor.insertBlock(o.blok, o.simvoli_bloka);
+                kursor.insertText(novye[j].text, o.simvoli);
+            }
+        }
+        for (int k = 0; k < pary; ++k) {
+            const int i = p.stari_ot + k;
+            const stroka_itogov &nov = novye[p.novye_ot + k];
+            const QTextBlock b = doc->findBlockByNumber(i);
+            kursor.setPosition(b.position());
+            kursor.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+            kursor.insertText(nov.text, formati[i]);
+        }
+    }
+    kursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+}
+
 } // namespace
 
 bool zamenit_stroki_itogov(QTextEdit *pole, const QVector<stroka_itogov> &pokazany,
@@ -78,103 +191,13 @@ bool zamenit_stroki_itogov(QTextEdit *pole, const QVector<stroka_itogov> &pokaza
         }
     }
 
-    // The longest run of lines the two summaries share in order stays as it is; each gap between those
-    // lines is rewritten: its old and new lines are paired in order, and the rest are removed or inserted
-    // after the last pair.
-    const int shirina = n_novye + 1;
-    QVector<int> obshchie((n_stari + 1) * shirina, 0);   // shared lines of pokazany[i..] and novye[j..]
-    for (int i = n_stari - 1; i >= 0; --i)
-        for (int j = n_novye - 1; j >= 0; --j)
-            obshchie[i * shirina + j] = pokazany[i] == novye[j]
-                                            ? obshchie[(i + 1) * shirina + j + 1] + 1
-                                            : qMax(obshchie[(i + 1) * shirina + j], obshchie[i * shirina + j + 1]);
-    struct probel
-    {
-        int stari_ot, stari_do, novye_ot, novye_do;
-    };
-    QVector<probel> probeli;
-    {
-        int i = 0, j = 0, i0 = 0, j0 = 0;
-        while (i < n_stari || j < n_novye) {
-            if (i < n_stari && j < n_novye && pokazany[i] == novye[j]
-                && obshchie[i * shirina + j] == obshchie[(i + 1) * shirina + j + 1] + 1) {
-                if (i0 < i || j0 < j)
-                    probeli.append({i0, i, j0, j});
-                i0 = ++i;
-                j0 = ++j;
-            } else if (j < n_novye && (i == n_stari || obshchie[i * shirina + j + 1] >= obshchie[(i + 1) * shirina + j])) {
-                ++j;
-            } else {
-                ++i;
-            }
-        }
-        if (i0 < n_stari || j0 < n_novye)
-            probeli.append({i0, n_stari, j0, n_novye});
-    }
-
+    const QVector<probel> probeli = probeli_mejdu(pokazany, novye);
     // Check everything first: either every gap is rewritten or none.
     QVector<QTextCharFormat> formati(n_stari);   // the format of each replaced paragraph
-    for (const probel &p : probeli) {
-        const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
-        // Paragraphs are inserted after, and removed up to the end of, the paragraph before them.
-        if (p.stari_do - p.stari_ot != p.novye_do - p.novye_ot && p.stari_ot + pary == 0)
-            return false;
-        for (int k = 0; k < p.novye_do - p.novye_ot; ++k) {
-            const stroka_itogov &nov = novye[p.novye_ot + k];
-            if (!tekst_kak_est(nov.text))
-                return false;
-            if (k < pary) {
-                // A paired paragraph keeps its kind and its only format.
-                if (pokazany[p.stari_ot + k].zhirnaya != nov.zhirnaya
-                    || !edinstvenniy_format(bloki[p.stari_ot + k], &formati[p.stari_ot + k]))
-                    return false;
-            } else if (!obrazci[nov.zhirnaya ? 1 : 0].est) {
-                return false;
-            }
-        }
-    }
-
-    if (!probeli.isEmpty()) {
-        // The rewrite is not an edit the user could undo, as writing the HTML is not.
-        const bool undo = doc->isUndoRedoEnabled();
-        doc->setUndoRedoEnabled(false);
-        QTextCursor kursor(doc);
-        kursor.beginEditBlock();
-        // From the last gap up, so the paragraphs above keep their numbers; in a gap, the removed or inserted
-        // paragraphs before the pairs.
-        for (int g = probeli.size() - 1; g >= 0; --g) {
-            const probel &p = probeli[g];
-            const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
-            if (p.stari_do - p.stari_ot > pary) {
-                // From the end of the paragraph before to the end of the last removed one: the paragraphs
-                // after keep their own formats.
-                const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
-                const QTextBlock posledniy = doc->findBlockByNumber(p.stari_do - 1);
-                kursor.setPosition(pered.position() + pered.length() - 1);
-                kursor.setPosition(posledniy.position() + posledniy.length() - 1, QTextCursor::KeepAnchor);
-                kursor.removeSelectedText();
-            } else if (p.novye_do - p.novye_ot > pary) {
-                const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
-                kursor.setPosition(pered.position() + pered.length() - 1);
-                for (int j = p.novye_ot + pary; j < p.novye_do; ++j) {
-                    const obrazec &o = obrazci[novye[j].zhirnaya ? 1 : 0];
-                    kursor.insertBlock(o.blok, o.simvoli_bloka);
-                    kursor.insertText(novye[j].text, o.simvoli);
-                }
-            }
-            for (int k = 0; k < pary; ++k) {
-                const int i = p.stari_ot + k;
-                const stroka_itogov &nov = novye[p.novye_ot + k];
-                const QTextBlock b = doc->findBlockByNumber(i);
-                kursor.setPosition(b.position());
-                kursor.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-                kursor.insertText(nov.text, formati[i]);
-            }
-        }
-        kursor.endEditBlock();
-        doc->setUndoRedoEnabled(undo);
-        doc->setModified(false);
-    }
+    if (!mojno_zamenit(probeli, pokazany, novye, bloki, obrazci, &formati))
+        return false;
+    if (!probeli.isEmpty())
+        zamenit_probeli(doc, probeli, novye, obrazci, formati);
 
     const QTextCursor kursor = pole->textCursor();
     if (kursor.position() != 0 || kursor.hasSelection())
