@@ -43,21 +43,22 @@ QString tiporazmer_v_mm(const ins_structure &sloy)
 namespace {
 
 // One pass over the summary's lines gives both its HTML and its plain lines, so the two never drift apart.
+// The fixed parts of the lines hold no character that HTML escapes: a whole line escaped is the line as HTML.
 struct sbornik_itogov
 {
     QString html;
     QVector<stroka_itogov> stroki;
 
-    // html_text: the line as HTML; text: the same line as the field holds it once the HTML is read.
-    void stroka_(const QString &html_text, const QString &text)
+    void stroka_(const QString &text)
     {
-        html += stroka(html_text);
+        html += stroka(esc(text));
         stroki.append({text, false});
     }
-    void zagolovok_(const QString &html_text, const QString &text)
+    // A heading after the first starts with a line break inside its paragraph ("<br>" in the HTML).
+    void zagolovok_(const QString &text, bool s_perenosom)
     {
-        html += zagolovok(html_text);
-        stroki.append({text, true});
+        html += zagolovok((s_perenosom ? QStringLiteral("<br>") : QString()) + esc(text));
+        stroki.append({(s_perenosom ? QString(QChar(QChar::LineSeparator)) : QString()) + text, true});
     }
 };
 
@@ -69,55 +70,29 @@ void sobrat_itogi(const stranica_rezultatov &v, const aksessuary_itog &itog, sbo
         "p, li { white-space: pre-wrap; }"
         "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; font-style:normal;\">");
 
-    // A "<br>" at the start of a heading is a line break inside its paragraph.
-    const QString perenos(QChar(QChar::LineSeparator));
-
-    s.zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"));
-    {
-        const QString pered = QStringLiteral("Расчетная толщина теплоизоляционного слоя: ");
-        const QString posle = QStringLiteral(" мм");
-        s.stroka_(pered + esc(v.tolshina_text) + posle, pered + v.tolshina_text + posle);
-    }
-    {
-        const QString t = QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
-                          + QString::number(v.nastroyki.kt_zapasa_ti_pokr);
-        s.stroka_(t, t);
-    }
+    s.zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), false);
+    s.stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + v.tolshina_text + QStringLiteral(" мм"));
+    s.stroka_(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
+              + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
     for (int k = 0; k < 3; ++k) {
         const ins_structure &sloy = v.sloi[k];
         if (sloy.ins_name.isEmpty())
             continue;
-        const QString podpis = podpis_sloya(k) + QStringLiteral(": ");
-        s.stroka_(podpis + esc(sloy.ins_name) + QStringLiteral(" ") + esc(sloy.ins_tiporazmer) + QStringLiteral(" (")
-                      + esc(sloy.ins_tiporazmer_v_mm) + QStringLiteral(" мм) - ") + esc(v.rashod_sloev[k]),
-                  podpis + sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer + QStringLiteral(" (")
-                      + sloy.ins_tiporazmer_v_mm + QStringLiteral(" мм) - ") + v.rashod_sloev[k]);
+        s.stroka_(podpis_sloya(k) + QStringLiteral(": ") + sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer
+                  + QStringLiteral(" (") + sloy.ins_tiporazmer_v_mm + QStringLiteral(" мм) - ") + v.rashod_sloev[k]);
     }
 
-    s.zagolovok_(QStringLiteral("<br>ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"), perenos + QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"));
-    s.stroka_(esc(v.pokritie_text) + QStringLiteral(": ") + esc(v.rashod_pokritija),
-              v.pokritie_text + QStringLiteral(": ") + v.rashod_pokritija);
+    s.zagolovok_(QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"), true);
+    s.stroka_(v.pokritie_text + QStringLiteral(": ") + v.rashod_pokritija);
 
-    s.zagolovok_(QStringLiteral("<br>АКСЕССУАРЫ ДЛЯ МОНТАЖА"), perenos + QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"));
-    {
-        const QString t = QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
-                          + QString::number(v.nastroyki.kt_zapasa_akses);
-        s.stroka_(t, t);
-    }
-    {
-        const QString pered = QStringLiteral("Клей Corvana:");
-        const QString posle = QStringLiteral(" - ") + QString::number(itog.kley) + QStringLiteral(" л");
-        s.stroka_(pered + esc(itog.rashod_kley_text) + posle, pered + itog.rashod_kley_text + posle);
-    }
-    {
-        const QString pered = QStringLiteral("Лента Corvana (теплоизоляционная или армированная):");
-        const QString posle = QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п.");
-        s.stroka_(pered + esc(itog.rashod_lenta_text) + posle, pered + itog.rashod_lenta_text + posle);
-    }
-    {
-        const QString t = QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт.");
-        s.stroka_(t, t);
-    }
+    s.zagolovok_(QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"), true);
+    s.stroka_(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
+              + QString::number(v.nastroyki.kt_zapasa_akses));
+    s.stroka_(QStringLiteral("Клей Corvana:") + itog.rashod_kley_text + QStringLiteral(" - ") + QString::number(itog.kley)
+              + QStringLiteral(" л"));
+    s.stroka_(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + itog.rashod_lenta_text
+              + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
+    s.stroka_(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
 
     s.html += QStringLiteral("</body></html>");
 }
