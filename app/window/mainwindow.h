@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 #include "shell/climate_table.h"
 #include "calc/heat_flux_tables.h"
 #include "catalog/ins_structure.h"
@@ -307,6 +309,11 @@ private:
     void schitat_sloi_avtomat(double d_n_st);
     // Consumption texts of the three layers from the three records.
     void zapisat_rashod_sloev(bool ruchnoy);
+    // The three layer records in layer order: inner, middle, outer.
+    std::array<ins_structure *, 3> sloi_zapisi()
+    {
+        return {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    }
     // Selects the cover item with exactly this text (a changed text starts a recalculation).
     void vibrat_pokritie(const QString &text);
     // Puts a list into layer box k (0 to 5: name and size box of layers 1, 2, 3); the entry equal to

@@ -26,9 +26,8 @@ void MainWindow::on_kt_zapasa_akses_valueChanged(double) { calc_listener(); }
 void MainWindow::raschet_aksessuarov()
 {
     // Each layer's size in millimetres first: the summary and the report print it.
-    ins_vnutrenniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_vnutrenniy_sloy_global);
-    ins_sredniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_sredniy_sloy_global);
-    ins_narujniy_sloy_global.ins_tiporazmer_v_mm = tiporazmer_v_mm(ins_narujniy_sloy_global);
+    for (ins_structure *sloy : sloi_zapisi())
+        sloy->ins_tiporazmer_v_mm = tiporazmer_v_mm(*sloy);
 
     // The page as it stands: options, layers and texts. Of the fields rewritten below only the cover
     // quantity goes into the summary, and it is kept in step there.

@@ -1,6 +1,6 @@
-// The layer selection pass that ends every recalculation: empties the boxes of layers 2 and 3, chooses the
-// layers (automatically here, by hand in mainwindow_layers_manual.cpp), reads them back with their
-// consumption, runs the accessories and the method once more with layer selection switched off.
+// The layer selection pass that ends every recalculation: chooses the layers (automatically here, by hand in
+// mainwindow_layers_manual.cpp), writes the boxes that change, reads the layers back with their consumption,
+// runs the accessories and the method once more with layer selection switched off.
 //
 // Writes into the layer-1 name box and the cover box start whole recalculations inside this pass. A pass
 // that sees one of them run to its end stops: the nested pass chose for the thickness of the newer line or
@@ -160,7 +160,7 @@ bool MainWindow::pokazat_vibor_avtomat(const layers::auto_choice &choice, const 
 
 void MainWindow::schitat_sloi_avtomat(double d_n_st)
 {
-    ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    const std::array<ins_structure *, 3> sloi = sloi_zapisi();
     double lies_on = d_n_st;
     for (int layer = 0; layer < 3; ++layer) {
         const QString name = sloy_tekst_v_dele[2 * layer];
@@ -178,7 +178,7 @@ void MainWindow::zapisat_rashod_sloev(bool ruchnoy)
     in.geometriya = geometriya_poley();
     in.k = ui->kt_zapasa_ti_pokr->value();
 
-    const ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    const std::array<ins_structure *, 3> sloi = sloi_zapisi();
     double s_k = 0;
     for (int layer = 0; layer < 3; ++layer) {
         s_k += sloi[layer]->ins_tolshina;

@@ -49,9 +49,8 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
     // runs to it, once it is known which of them are offered.
     sloy_box[0]->setEnabled(true);
     sloy_box[1]->setEnabled(true);
-    ins_vnutrenniy_sloy_global.clear();
-    ins_sredniy_sloy_global.clear();
-    ins_narujniy_sloy_global.clear();
+    for (ins_structure *sloy : sloi_zapisi())
+        sloy->clear();
 
     const double d = d_n_st_global;
     const double b = b_i_global;
@@ -85,7 +84,7 @@ void MainWindow::ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli)
 bool MainWindow::ruchnoy_sloi_2_3(int pervyi, const uchet_prohodov::metka &do_prohoda)
 {
     // Layers 2 and 3 are offered while the layers below fall short (remainders on the tenths grid).
-    ins_structure *sloi[3] = {&ins_vnutrenniy_sloy_global, &ins_sredniy_sloy_global, &ins_narujniy_sloy_global};
+    const std::array<ins_structure *, 3> sloi = sloi_zapisi();
     double lies_on = d_n_st_global;
     double rest = b_i_global;
     for (int layer = 1; layer < 3; ++layer) {

@@ -76,11 +76,10 @@ void MainWindow::sbor_rezultatov(otchet_rezultati &v)
     n.lenta_prod = ui->chb_lenta_prod->isChecked();
     n.lenta_poper = ui->chb_lenta_poper->isChecked();
     n.klipsi_ispolzovat = ui->chb_klipsi_ispolzovat->isChecked();
-    v.sloi[0] = ins_vnutrenniy_sloy_global;
-    v.sloi[1] = ins_sredniy_sloy_global;
-    v.sloi[2] = ins_narujniy_sloy_global;
-    for (int layer = 0; layer < 3; ++layer)
+    for (int layer = 0; layer < 3; ++layer) {
+        v.sloi[layer] = *sloi_zapisi()[layer];
         v.rashod_sloev[layer] = sloy_rashod[layer]->text();
+    }
     v.pokritie_text = ui->cmbx_pokritie->currentText();
     v.rashod_pokritija = ui->rashod_pokritija->text();
     v.rashod_kley = ui->rashod_kley->text();
