@@ -10,7 +10,6 @@
 // --startup-child, which does what the calculator's main does and reports the moment its window is shown.
 
 #include <QApplication>
-#include <QFont>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -36,6 +35,7 @@
 #include "app/window/mainwindow.h"
 #include "app/window/myradwidget.h"
 #include "app/window/report_messages.h"
+#include "app/window/zapusk.h"
 #include "document/word_automation.h"
 #include "tests/window_test_support.h"
 
@@ -408,10 +408,10 @@ void bench_memory()
 
 int main(int argc, char *argv[])
 {
-    // As the calculator's main: fonts at 96 dpi, a 9 pt Arial-sized application font.
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    // Set up as the calculator's main sets up its application.
+    podgotovit_zapusk();
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    nastroit_prilozhenie();
     QStringList sections = app.arguments().mid(1);
     if (sections.contains(QStringLiteral("--startup-child")))
         return startup_child();

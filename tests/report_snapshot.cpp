@@ -9,7 +9,6 @@
 // fields, and <name>.messages.txt what the report told the user.
 
 #include <QApplication>
-#include <QFont>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,6 +29,7 @@
 
 #include "app/window/mainwindow.h"
 #include "app/window/report_messages.h"
+#include "app/window/zapusk.h"
 #include "document/word_automation.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
@@ -134,9 +134,9 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    podgotovit_zapusk();
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    nastroit_prilozhenie();
     if (argc != 2) {
         std::fprintf(stderr, "usage: report_snapshot <folder>\n");
         return 2;

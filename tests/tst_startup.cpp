@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
+#include "app/window/zapusk.h"
 #include "window_test_support.h"
 
 struct MainWindowAccess
@@ -213,6 +214,30 @@ private slots:
         result->setText(QStringLiteral(">300, расчет невозможен"));
         QTest::qWait(50);
         QVERIFY2(result->width() > narrow, qPrintable(QString::number(result->width())));
+    }
+
+    // The application set-up turns off the X11 platform's OpenGL integration (the window draws without it, and
+    // loading the driver costs a fifth of the start-up), but leaves a user's own choice alone.
+    void application_setup_skips_opengl_unless_chosen()
+    {
+        const bool had_96_dpi = QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
+        const QByteArray saved = qgetenv("QT_XCB_GL_INTEGRATION");
+        const bool was_set = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        podgotovit_zapusk();
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_Use96Dpi));
+
+        qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+        podgotovit_zapusk();
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
+
+        if (was_set)
+            qputenv("QT_XCB_GL_INTEGRATION", saved);
+        else
+            qunsetenv("QT_XCB_GL_INTEGRATION");
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, had_96_dpi);
     }
 
     void closing_the_window_ends_the_loop_with_zero()

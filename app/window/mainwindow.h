@@ -358,6 +358,8 @@ private:
     QVector<MyRadWidget *> plitki;
     double MW_Height_global = 0;
     double MW_Width_global = 0;
+    // The tier of the object drawings the labels show; the form's own pictures are the "_100" drawings.
+    QString pokazannyy_tier_kartinok = QStringLiteral("_100");
     QString tip_objecta;
     QString razmeshenie_objecta;
     QString mestopolojenie_obekta;

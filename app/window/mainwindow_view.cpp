@@ -42,12 +42,15 @@ void MainWindow::set_object_pictures(const QString &tier)
     ui->img_tip_obj_rezervuar->setPixmap(QPixmap(put_kartinki_objecta(QStringLiteral("img_rezervuar"), tier)));
 }
 
-// The object drawings follow how much the window has grown beyond the size it had at construction. The event
-// itself is not read, and the base handler (which does nothing for a main window) is not called.
+// The object drawings follow how much the window has grown beyond the size it had at construction; the labels
+// are given new pictures only when the tier changes. The event itself is not read, and the base handler (which
+// does nothing for a main window) is not called.
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
     const QString tier = tier_kartinok(height(), width(), MW_Height_global, MW_Width_global);
-    if (!tier.isEmpty())
-        set_object_pictures(tier);
+    if (tier.isEmpty() || tier == pokazannyy_tier_kartinok)
+        return;
+    set_object_pictures(tier);
+    pokazannyy_tier_kartinok = tier;
 }

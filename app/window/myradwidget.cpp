@@ -1,4 +1,5 @@
 #include "app/window/myradwidget.h"
+#include "app/window/zapis_vidjetov.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -89,7 +90,7 @@ void MyRadWidget::init(QString obj_name, QString group, QString normal_path, QSt
         myicon->setToolTip(QStringLiteral(" ") + myrusname + QStringLiteral(" "));
     }
 
-    myicon->setStyleSheet(m_sCallNormalStyle);
+    zapisat_stil(myicon, m_sCallNormalStyle);
     myicon->setMinimumSize(myicon_w, myicon_h);
     mylabel->setText(title);
 
@@ -119,14 +120,14 @@ void MyRadWidget::makeActive()
 {
     for (MyRadWidget *tile : tiles_of_group())
         tile->deActivate();
-    myicon->setStyleSheet(m_sCallOnHoverStyle);
+    zapisat_stil(myicon, m_sCallOnHoverStyle);
     _isActive = true;
     myframe_select->show();
 }
 
 void MyRadWidget::deActivate()
 {
-    myicon->setStyleSheet(m_sCallNormalStyle);
+    zapisat_stil(myicon, m_sCallNormalStyle);
     _isActive = false;
     myframe_select->hide();
 }
@@ -158,7 +159,7 @@ QString MyRadWidget::getGroup() const
 void MyRadWidget::setNormalState(QString path)
 {
     m_sCallNormalStyle = picture_style(path);
-    myicon->setStyleSheet(m_sCallNormalStyle);
+    zapisat_stil(myicon, m_sCallNormalStyle);
 }
 
 void MyRadWidget::setHoverState(QString path)
@@ -189,11 +190,11 @@ bool MyRadWidget::eventFilter(QObject *obj, QEvent *event)
     switch (event->type()) {
     case QEvent::HoverLeave:
         setCursor(Qt::ArrowCursor);
-        myicon->setStyleSheet(m_sCallNormalStyle);
+        zapisat_stil(myicon, m_sCallNormalStyle);
         break;
     case QEvent::HoverEnter:
         setCursor(Qt::PointingHandCursor);
-        myicon->setStyleSheet(m_sCallOnHoverStyle);
+        zapisat_stil(myicon, m_sCallOnHoverStyle);
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

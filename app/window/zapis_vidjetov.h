@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -25,6 +26,13 @@ inline void zapisat_tekst(QLineEdit *edit, const QString &text)
 {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+// Setting a style sheet polishes the widget and all its children again even when the sheet is the same.
+inline void zapisat_stil(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 // The value as the box would hold it: rounded to its decimals, then kept inside its range.
