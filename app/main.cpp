@@ -10,5 +10,6 @@ int main(int argc, char *argv[])
     nastroit_prilozhenie();
     MainWindow w;
     w.show();
+    okno_pokazano();
     return a.exec();
 }

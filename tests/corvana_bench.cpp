@@ -129,6 +129,7 @@ int startup_child()
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(bench_clock::now().time_since_epoch());
     std::printf("shown %lld\n", static_cast<long long>(ns.count()));
     std::fflush(stdout);
+    okno_pokazano();
     return 0;
 }
 

@@ -216,8 +216,9 @@ private slots:
         QVERIFY2(result->width() > narrow, qPrintable(QString::number(result->width())));
     }
 
-    // The application set-up turns off the X11 platform's OpenGL integration (the window draws without it, and
-    // loading the driver costs a fifth of the start-up), but leaves a user's own choice alone.
+    // The application set-up turns off the X11 platform's OpenGL integration for the first window (the window
+    // draws without it, and loading the driver costs a fifth of the start-up) and takes that back once the
+    // window is shown, so that programs started later do not inherit it; a user's own choice is left alone.
     void application_setup_skips_opengl_unless_chosen()
     {
         const bool had_96_dpi = QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
@@ -228,9 +229,13 @@ private slots:
         podgotovit_zapusk();
         QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
         QVERIFY(QCoreApplication::testAttribute(Qt::AA_Use96Dpi));
+        okno_pokazano();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
 
         qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
         podgotovit_zapusk();
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
+        okno_pokazano();
         QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("xcb_egl"));
 
         if (was_set)
