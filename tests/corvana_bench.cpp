@@ -7,7 +7,9 @@
 // Without arguments every section runs. Offscreen (QT_QPA_PLATFORM=offscreen) it gives the in-process
 // figures of a release build; under X11 (xvfb-run -a) its "startup" line is the time from process start to
 // the first painted window on an X server. The start-up runs are this program started again with
-// --startup-child, which does what the calculator's main does and reports the moment its window is shown.
+// --startup-child, which does what the calculator's main does and reports the moment its window is shown and
+// how long that window took inside the process; the "window" section's first-window line is the median of
+// those runs.
 
 #include <QApplication>
 
@@ -120,60 +122,99 @@ double rss_mb()
     return -1;
 }
 
-// ---- start-up from process start ----
+// ---- start-up, in fresh processes ----
 
+// What main does, timed: the moment the window is on the screen, and how long building and showing it took.
 int startup_child()
 {
+    const auto t0 = bench_clock::now();
     MainWindow w;
     show_and_wait(w);
+    const double window_ms = ms_since(t0);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(bench_clock::now().time_since_epoch());
-    std::printf("shown %lld\n", static_cast<long long>(ns.count()));
+    std::printf("shown %lld window %.3f\n", static_cast<long long>(ns.count()), window_ms);
     std::fflush(stdout);
     okno_pokazano();
     return 0;
 }
 
-void bench_startup(const QString &self)
+struct child_figures
 {
-    series s;
+    series from_start;    // process start to the shown window
+    series first_window;  // the process's first window, built and shown, timed inside it
+    bool failed = false;
+};
+
+// Eleven fresh processes, the first not counted (it fills the disk cache); run once for both sections.
+const child_figures &startup_children(const QString &self)
+{
+    static child_figures f;
+    static bool done = false;
+    if (done)
+        return f;
+    done = true;
     for (int i = 0; i < 11; ++i) {
         QProcess p;
         const auto t0 = bench_clock::now();
         p.start(self, {QStringLiteral("--startup-child")});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-            std::printf("startup: the child run failed\n");
-            return;
+            f.failed = true;
+            return f;
         }
-        const QByteArray out = p.readAllStandardOutput();
-        const int at = out.indexOf("shown ");
-        if (at < 0)
+        const QList<QByteArray> words = p.readAllStandardOutput().simplified().split(' ');
+        const int at = words.indexOf("shown");
+        if (at < 0 || at + 3 >= words.size())
             continue;
-        const long long shown = out.mid(at + 6).trimmed().toLongLong();
+        const long long shown = words.at(at + 1).toLongLong();
         const long long start = std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count();
-        if (i > 0)   // the first run fills the disk cache
-            s.ms.push_back((shown - start) / 1e6);
+        if (i > 0) {
+            f.from_start.ms.push_back((shown - start) / 1e6);
+            f.first_window.ms.push_back(words.at(at + 3).toDouble());
+        }
     }
-    const QByteArray label = "start-up to a shown window, from process start (" + QGuiApplication::platformName().toUtf8()
-                             + ")";
-    print_series(label.constData(), s);
+    return f;
+}
+
+QByteArray with_platform(const char *what)
+{
+    return QByteArray(what) + " (" + QGuiApplication::platformName().toUtf8() + ")";
+}
+
+void bench_startup(const QString &self)
+{
+    const child_figures &f = startup_children(self);
+    if (f.failed) {
+        std::printf("startup: the child run failed\n");
+        return;
+    }
+    print_series(with_platform("start-up to a shown window, from process start").constData(), f.from_start);
 }
 
 // ---- the window inside the process ----
 
-void bench_window()
+// The first window of a process pays once for what the process sets up on first use (the font database and
+// font engines, glyph pictures, the image decoders); it is timed in fresh processes. Later windows are timed
+// here, one after another.
+void bench_window(const QString &self)
 {
-    series first, later;
+    const child_figures &f = startup_children(self);
+    if (f.failed)
+        std::printf("window: the child run failed\n");
+    else
+        print_series(with_platform("window built and shown in process, first").constData(), f.first_window);
+
+    series later;
     for (int i = 0; i < 6; ++i) {
         const auto t0 = bench_clock::now();
         {
             MainWindow w;
             show_and_wait(w);
-            (i == 0 ? first : later).ms.push_back(ms_since(t0));
+            if (i > 0)   // the first window of this process is counted above
+                later.ms.push_back(ms_since(t0));
         }
         settle();
     }
-    print_series("window built and shown, in process (first window)", first);
-    print_series("window built and shown, in process (next windows)", later);
+    print_series(with_platform("window built and shown in process, later").constData(), later);
 }
 
 // ---- input edits, per method ----
@@ -427,11 +468,10 @@ int main(int argc, char *argv[])
         std::printf("(not a Release build: the figures are not the ones to compare)\n");
     std::fflush(stdout);
 
-    // The in-process window figure is taken before any other window of this process is made.
     if (sections.contains(QStringLiteral("startup")))
         bench_startup(app.applicationFilePath());
     if (sections.contains(QStringLiteral("window")))
-        bench_window();
+        bench_window(app.applicationFilePath());
     if (sections.contains(QStringLiteral("edits")))
         bench_edits();
     if (sections.contains(QStringLiteral("pick")))
