@@ -145,14 +145,10 @@ struct child_figures
     bool failed = false;
 };
 
-// Eleven fresh processes, the first not counted (it fills the disk cache); run once for both sections.
-const child_figures &startup_children(const QString &self)
+// Eleven fresh processes, the first not counted (it fills the disk cache).
+child_figures run_startup_children(const QString &self)
 {
-    static child_figures f;
-    static bool done = false;
-    if (done)
-        return f;
-    done = true;
+    child_figures f;
     for (int i = 0; i < 11; ++i) {
         QProcess p;
         const auto t0 = bench_clock::now();
@@ -172,6 +168,13 @@ const child_figures &startup_children(const QString &self)
             f.first_window.ms.push_back(words.at(at + 3).toDouble());
         }
     }
+    return f;
+}
+
+// The child runs, made once for both sections that quote them.
+const child_figures &startup_children(const QString &self)
+{
+    static const child_figures f = run_startup_children(self);
     return f;
 }
 

@@ -40,6 +40,7 @@ void MainWindow::set_object_pictures(const QString &tier)
     ui->img_tip_obj_vozduhovod_pramougolniy->setPixmap(
         QPixmap(put_kartinki_objecta(QStringLiteral("img_vozduhovod_pramougolniy"), tier)));
     ui->img_tip_obj_rezervuar->setPixmap(QPixmap(put_kartinki_objecta(QStringLiteral("img_rezervuar"), tier)));
+    pokazannyy_tier_kartinok = tier;
 }
 
 // The object drawings follow how much the window has grown beyond the size it had at construction; the labels
@@ -49,8 +50,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
     const QString tier = tier_kartinok(height(), width(), MW_Height_global, MW_Width_global);
-    if (tier.isEmpty() || tier == pokazannyy_tier_kartinok)
-        return;
-    set_object_pictures(tier);
-    pokazannyy_tier_kartinok = tier;
+    if (!tier.isEmpty() && tier != pokazannyy_tier_kartinok)
+        set_object_pictures(tier);
 }
