@@ -133,10 +133,10 @@ bool MainWindow::pokazat_vibor_avtomat(const layers::auto_choice &choice, const 
             }
         }
         const bool name_stays = !r.ins_name.isEmpty()
-                                && sloy_pokazyvaet(name, r.ins_name, sloy_tekst_v_dele[2 * layer])
+                                && sloy_pokazyvaet(name, {r.ins_name}, 0, sloy_tekst_v_dele[2 * layer])
                                 && (layer > 0 || (ins_name == r.ins_name && !perviy_probeg_global_avtomat));
         if (name_stays) {
-            if (!sloy_pokazyvaet(size, size_text, sloy_tekst_v_dele[2 * layer + 1])) {
+            if (!sloy_pokazyvaet(size, {size_text}, 0, sloy_tekst_v_dele[2 * layer + 1])) {
                 size->clear();
                 size->addItem(size_text);
             }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "app/window/zapis_vidjetov.h"
+
 // Empties the name and size box of layer 0, 1 or 2 and takes them from the user; boxy are the six layer
 // boxes as MainWindow::sloy_box holds them. An empty box is left as it is: emptying it changes nothing.
 inline void sloy_ochistit(QComboBox *const (&boxy)[6], int layer)
@@ -17,12 +19,12 @@ inline void sloy_ochistit(QComboBox *const (&boxy)[6], int layer)
     }
 }
 
-// Whether a box of the automatic choice already shows text alone, current and in use (v_dele): emptying it
-// and putting text in again would end in the same box and the same text in use.
-inline bool sloy_pokazyvaet(const QComboBox *box, const QString &text, const QString &v_dele)
+// Whether a box already shows exactly the entries of list (not empty), with entry nado current and in use
+// (v_dele): emptying it and filling it again would end in the same box and the same text in use.
+inline bool sloy_pokazyvaet(const QComboBox *box, const QStringList &list, int nado, const QString &v_dele)
 {
-    return box->count() == 1 && box->itemText(0) == text && box->currentIndex() == 0 && box->currentText() == text
-           && v_dele == text;
+    return te_je_punkty(box, list) && box->currentIndex() == nado && box->currentText() == list.at(nado)
+           && v_dele == list.at(nado);
 }
 
 #endif

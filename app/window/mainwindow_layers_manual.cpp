@@ -16,7 +16,6 @@
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "app/window/mainwindow_layers_common.h"
-#include "app/window/zapis_vidjetov.h"
 
 namespace {
 
@@ -127,13 +126,10 @@ void MainWindow::zapolnit_sloy_spisok(int k, const QStringList &list, const QStr
     // A box that would end as it stands is left alone: the same entries, the entry to be current current and
     // in use (for the line of layer 1 also the line the methods compute with). Emptying and refilling it
     // would take the same text into use again through a nested pass that computes what this pass computes.
-    if (te_je_punkty(box, list)) {
-        const int nado = std::max(i, 0);
-        if (list.isEmpty()
-            || (box->currentIndex() == nado && box->currentText() == list.at(nado)
-                && sloy_tekst_v_dele[k] == list.at(nado) && (k != 0 || ins_name == list.at(nado))))
-            return;
-    }
+    const int nado = std::max(i, 0);
+    if (list.isEmpty() ? box->count() == 0
+                       : sloy_pokazyvaet(box, list, nado, sloy_tekst_v_dele[k]) && (k != 0 || ins_name == list.at(nado)))
+        return;
     box->clear();
     if (i <= 0) {
         box->addItems(list);
