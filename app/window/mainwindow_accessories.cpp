@@ -3,8 +3,6 @@
 #include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -60,13 +58,8 @@ void MainWindow::pokazat_itogi()
     // A text the user typed into the field, or undid, is replaced as any other text.
     const bool chistoe = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
     if (chistoe && itogi_html == itogi_html_pokazan) {
-        // The same text: only what writing it again would do besides, the cursor at the start and the view
-        // at the top.
-        const QTextCursor kursor = pole->textCursor();
-        if (kursor.position() != 0 || kursor.hasSelection())
-            pole->setTextCursor(QTextCursor(pole->document()));
-        pole->verticalScrollBar()->setValue(0);
-        pole->horizontalScrollBar()->setValue(0);
+        // The same text: only what writing it again would do besides.
+        pole_v_nachalo(pole);
         return;
     }
     // Mostly one line changes (the thickness, a quantity) or a layer's line appears or goes: only those

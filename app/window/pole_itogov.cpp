@@ -198,11 +198,15 @@ bool zamenit_stroki_itogov(QTextEdit *pole, const QVector<stroka_itogov> &pokaza
         return false;
     if (!probeli.isEmpty())
         zamenit_probeli(doc, probeli, novye, obrazci, formati);
+    pole_v_nachalo(pole);
+    return true;
+}
 
+void pole_v_nachalo(QTextEdit *pole)
+{
     const QTextCursor kursor = pole->textCursor();
     if (kursor.position() != 0 || kursor.hasSelection())
-        pole->setTextCursor(QTextCursor(doc));
+        pole->setTextCursor(QTextCursor(pole->document()));
     pole->verticalScrollBar()->setValue(0);
     pole->horizontalScrollBar()->setValue(0);
-    return true;
 }

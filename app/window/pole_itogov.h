@@ -21,4 +21,7 @@ class QTextEdit;
 bool zamenit_stroki_itogov(QTextEdit *pole, const QVector<stroka_itogov> &pokazany,
                            const QVector<stroka_itogov> &novye);
 
+// The cursor at the start with nothing selected and the view at the top, as writing the HTML leaves the field.
+void pole_v_nachalo(QTextEdit *pole);
+
 #endif
