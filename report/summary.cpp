@@ -99,13 +99,6 @@ void sobrat_itogi(const stranica_rezultatov &v, const aksessuary_itog &itog, sbo
 
 } // namespace
 
-QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
-{
-    sbornik_itogov s;
-    sobrat_itogi(v, itog, s);
-    return s.html;
-}
-
 QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki)
 {
     sbornik_itogov s;

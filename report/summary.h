@@ -28,10 +28,6 @@ struct stranica_rezultatov
     QString rashod_pokritija;       // text of the cover quantity field
 };
 
-// The whole summary document. Every text that comes from the form is HTML-escaped: the boxes are
-// editable and a typed "<" must show as itself.
-QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog);
-
 // A paragraph of the summary as the field holds it once its HTML is read: the plain text (a "<br>" in it is
 // QChar::LineSeparator, escaped characters are themselves) and whether it is a bold heading.
 struct stroka_itogov
@@ -42,7 +38,9 @@ struct stroka_itogov
     bool operator!=(const stroka_itogov &o) const { return !(*this == o); }
 };
 
-// The same document, with its paragraphs in order in stroki.
-QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki);
+// The whole summary document, and its paragraphs in order in stroki when given. Every text that comes from the
+// form is HTML-escaped: the boxes are editable and a typed "<" must show as itself.
+QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog,
+                    QVector<stroka_itogov> *stroki = nullptr);
 
 #endif
