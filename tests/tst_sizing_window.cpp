@@ -28,9 +28,10 @@ QString shown_tier(MainWindow &w)
     for (const QString &tier : {QStringLiteral("_100"), QStringLiteral("_200"), QStringLiteral("_300")}) {
         bool all = true;
         for (int i = 0; i < 4; ++i) {
-            const QPixmap *shown = w.findChild<QLabel *>(QString::fromLatin1(picture_labels[i]))->pixmap();
+            const QPixmap shown =
+                w.findChild<QLabel *>(QString::fromLatin1(picture_labels[i]))->pixmap(Qt::ReturnByValue);
             const QImage expected = QPixmap(put_kartinki_objecta(QString::fromLatin1(picture_names[i]), tier)).toImage();
-            if (!shown || shown->isNull() || expected.isNull() || shown->toImage() != expected)
+            if (shown.isNull() || expected.isNull() || shown.toImage() != expected)
                 all = false;
         }
         if (all)
