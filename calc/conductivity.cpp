@@ -4,24 +4,27 @@
 
 #include <cmath>
 
+namespace {
+
+// The catalog record of a line; before the layer selection has named a line the first line stands in.
+const catalog::catalog_line *liniya(const QString &ins_name)
+{
+    return ins_name.isEmpty() ? &catalog::catalog_lines[0] : catalog::line_by_name(ins_name);
+}
+
+} // namespace
+
 double bazovaya_teploprovodnost(const QString &ins_name, bool *izvestna)
 {
+    const catalog::catalog_line *line = liniya(ins_name);
     if (izvestna)
-        *izvestna = true;
-    // Before the layer selection has named a line the first line stands in.
-    if (ins_name.isEmpty())
-        return catalog::catalog_lines[0].lambda_0;
-    if (const catalog::catalog_line *line = catalog::line_by_name(ins_name))
-        return line->lambda_0;
-    if (izvestna)
-        *izvestna = false;
-    return 0;
+        *izvestna = line != nullptr;
+    return line ? line->lambda_0 : 0;
 }
 
 double teploprovodnost_izolyacii(const QString &ins_name, double t_m)
 {
-    const catalog::catalog_line *line =
-        ins_name.isEmpty() ? &catalog::catalog_lines[0] : catalog::line_by_name(ins_name);
+    const catalog::catalog_line *line = liniya(ins_name);
     if (!line)
         return 0;
     const double lambda = line->lambda_0 * (1 + line->lambda_k * t_m);
