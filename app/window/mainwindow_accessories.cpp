@@ -63,8 +63,9 @@ void MainWindow::pokazat_itogi()
         return;
     }
     // Mostly one line changes (the thickness, a quantity) or a layer's line appears or goes: only those
-    // paragraphs are written, the rest of the document is neither read again nor laid out again.
-    if (!chistoe || !zamenit_stroki_itogov(pole, itogi_stroki_pokazany, itogi_stroki)) {
+    // paragraphs are written, the rest of the document is neither read again nor laid out again. A field
+    // the user has edited is not rewritten in place: the whole HTML replaces it.
+    if (!zamenit_stroki_itogov(pole, itogi_stroki_pokazany, itogi_stroki)) {
         pole->clear();
         pole->setHtml(itogi_html);
     }
