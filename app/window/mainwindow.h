@@ -407,9 +407,8 @@ private:
     // recalculation pass the field is written once, when the outermost pass ends (the nested passes of one
     // action build it several times); laying out the whole text again is most of an edit's time.
     QString itogi_html;
-    QString itogi_html_pokazan;
     QVector<stroka_itogov> itogi_stroki;           // the paragraphs of itogi_html
-    QVector<stroka_itogov> itogi_stroki_pokazany;  // the paragraphs of itogi_html_pokazan
+    QVector<stroka_itogov> itogi_stroki_pokazany;  // the paragraphs the field shows
 };
 
 #endif

@@ -57,7 +57,8 @@ void MainWindow::pokazat_itogi()
     const QTextDocument *doc = pole->document();
     // A text the user typed into the field, or undid, is replaced as any other text.
     const bool chistoe = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
-    if (chistoe && itogi_html == itogi_html_pokazan) {
+    // The HTML is built from these lines alone, so the same lines are the same HTML.
+    if (chistoe && itogi_stroki == itogi_stroki_pokazany) {
         // The same text: only what writing it again would do besides.
         pole_v_nachalo(pole);
         return;
@@ -69,6 +70,5 @@ void MainWindow::pokazat_itogi()
         pole->clear();
         pole->setHtml(itogi_html);
     }
-    itogi_html_pokazan = itogi_html;
     itogi_stroki_pokazany = itogi_stroki;
 }
