@@ -185,14 +185,15 @@ private slots:
     void receiveGroup_from_MRW(QString group, QString name, QString code);
 
 private:
-    // ===== shell: construction, window sizing, pictures (app/mainwindow.cpp, app/mainwindow_view.cpp) =====
+    // The member functions are defined in this folder, in the files each section names.
+    // ===== shell: construction, window sizing, pictures (mainwindow.cpp, mainwindow_view.cpp) =====
     // [section: shell-view]
     // Takes the widget groups below from the form, once, right after setupUi.
     void init_gruppy_vidjetov();
     void init_window_size();
     void set_object_pictures(const QString &tier);
 
-    // ===== shell: tiles, wizard, page switching (app/mainwindow_wizard.cpp, app/mainwindow_pages.cpp) =====
+    // ===== shell: tiles, wizard, page switching (mainwindow_wizard.cpp, mainwindow_pages.cpp) =====
     // [section: shell-wizard]
     void init_tiles();
     void start_condition();
@@ -203,13 +204,13 @@ private:
     void makeDisabled_all_tip_rascheta_MRW();
     void makeDisabled_all_tip_objecta_MRW();
     void makeEnabled_all_tip_objecta_MRW();
-    // page switching and captions (app/mainwindow_pages.cpp)
+    // page switching and captions (mainwindow_pages.cpp)
     void set_rascheti_tab();
     void set_object_rascheta_tab();
     void set_raspolojenie_objecta();
     void set_raspolojenie_objecta_change_title(QString text);
 
-    // ===== shell: climate table and pipe size lists (app/mainwindow_climate.cpp, app/mainwindow_pipes.cpp) =====
+    // ===== shell: climate table and pipe size lists (mainwindow_climate.cpp, mainwindow_pipes.cpp) =====
     // [section: shell-climate]
     void init_settlements();
     void truba_d_n_st_set_diametrs();
@@ -224,19 +225,19 @@ private:
     // says whether other climate values were loaded. The wizard's tiles run it before their own pass.
     bool vzat_mestopolojenie_iz_polya();
 
-    // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (calc/mainwindow_calc*.cpp) =====
+    // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (mainwindow_calc*.cpp) =====
     void calc_listener();
     // The current method's page defaults, then the method with layer selection on (fl) or off; the code
     // of the method run, or nullptr when no method is chosen.
     const char *zapustit_metod(bool fl);
     void get_pokritie_name();
-    // defaults by the code and the heat-transfer table (calc/mainwindow_calc_defaults.cpp)
+    // defaults by the code and the heat-transfer table (mainwindow_calc_defaults.cpp)
     void chb_sp_t_n();
     void chb_sp_alpha_n();
     void chb_sp_t_p();
     double set_koefficient_teplootdachi(QString _tip_rascheta);
     // [section: engine]
-    // method inputs read from the form (calc/mainwindow_calc_inputs.cpp)
+    // method inputs read from the form (mainwindow_calc_inputs.cpp)
     QString get_raspolojenie_truboprovoda_nptp();
     QString get_raspolojenie_truboprovoda_zptp();
     QString get_raspolojenie_truboprovoda_pkvvp();
@@ -257,7 +258,7 @@ private:
     double get_rejim_raboti_zvpdvtz();
     double get_rejim_raboti_zvonve();
     double get_rejim_raboti_pkvvpo();
-    // object geometry and conductivity (calc/mainwindow_calc_geometry.cpp)
+    // object geometry and conductivity (mainwindow_calc_geometry.cpp)
     double get_d_n_st_geometry_tip_objecta();
     // The shown object's page read into metres (no field changes); the geometry fields as the last pass
     // left them, as the layer consumption and the accessories take them.
@@ -265,7 +266,7 @@ private:
     struct geometriya_obekta geometriya_poley() const;
     double get_insulation_lambda(double t_m);
 
-    // ===== engine: normative heat-flux tables (calc/mainwindow_calc_tables.cpp) =====
+    // ===== engine: normative heat-flux tables (mainwindow_calc_tables.cpp) =====
     // [section: engine-tables]
     // Normative heat flux for substance temperature t (degrees C) and calculation diameter d (m): W/m from a
     // pipe array or W/m2 from a flat-surface row, 0 where no table applies.
@@ -277,7 +278,7 @@ private:
     double poisk_po_tablice_dla_ploskosti(double *arr, int m, int n, double t, double d);
     double interpolation_1x(double x00, double x01, double x02, double y00, double y02);
 
-    // ===== engine: the eight methods (calc/mainwindow_calc_methods*.cpp) =====
+    // ===== engine: the eight methods (mainwindow_calc_methods*.cpp) =====
     void nptp(bool fl);
     void zptp(bool fl);
     void pkvvp(bool fl);
@@ -291,10 +292,11 @@ private:
     // (pkvvp ... pkvvpo above and the defaults need no further members: their arithmetic is in
     // calc/methods_*.h, calc/code_defaults.h and calc/heat_transfer_table.h)
 
-    // ===== layer selection (catalog/mainwindow_layers*.cpp) =====
+    // ===== layer selection (mainwindow_layers*.cpp) =====
     void set_values_cmbx_ins_vnutrenniy_sloy(double t_n, double t_v, double d_n_st, double b_i, double l);
     // [section: layers]
-    // One manual pass; otkuda_prishli names the box that started it, or "posle_galochki" (catalog/mainwindow_layers_manual.cpp).
+    // One manual pass; otkuda_prishli names the box that started it, or "posle_galochki"
+    // (mainwindow_layers_manual.cpp).
     void ruchnoy_rejim_podbora_izolacii(QString otkuda_prishli);
     // Its part for layers 2 and 3 from box pervyi on, reading them into their records; false when a nested
     // pass that a list started has run to its end since do_prohoda (the pass stops there).
@@ -336,7 +338,7 @@ private:
     // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
     QStringList sloy_teksty_do(int last) const;
 
-    // ===== accessories and report (report/mainwindow_accessories.cpp, report/mainwindow_report*.cpp) =====
+    // ===== accessories and report (mainwindow_accessories.cpp, mainwindow_report*.cpp) =====
     void raschet_aksessuarov();
     // Puts the last summary built into the summary field, unless the field already shows it untouched.
     void pokazat_itogi();
