@@ -40,70 +40,68 @@ QString tiporazmer_v_mm(const ins_structure &sloy)
     return QString::number(sloy.ins_tolshina * 1000);
 }
 
-namespace {
-
-// One pass over the summary's lines gives both its HTML and its plain lines, so the two never drift apart.
-// The fixed parts of the lines hold no character that HTML escapes: a whole line escaped is the line as HTML.
-struct sbornik_itogov
+QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
 {
-    QString html;
     QVector<stroka_itogov> stroki;
-
-    void stroka_(const QString &text)
-    {
-        html += stroka(esc(text));
-        stroki.append({text, false});
-    }
-    // A heading after the first starts with a line break inside its paragraph ("<br>" in the HTML).
-    void zagolovok_(const QString &text, bool s_perenosom)
-    {
-        html += zagolovok((s_perenosom ? QStringLiteral("<br>") : QString()) + esc(text));
+    const auto stroka_ = [&stroki](const QString &text) { stroki.append({text, false}); };
+    // A heading after the first starts with a line break inside its paragraph.
+    const auto zagolovok_ = [&stroki](const QString &text, bool s_perenosom) {
         stroki.append({(s_perenosom ? QString(QChar(QChar::LineSeparator)) : QString()) + text, true});
-    }
-};
+    };
 
-void sobrat_itogi(const stranica_rezultatov &v, const aksessuary_itog &itog, sbornik_itogov &s)
-{
-    s.html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
-        "p, li { white-space: pre-wrap; }"
-        "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; font-style:normal;\">");
-
-    s.zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), false);
-    s.stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + v.tolshina_text + QStringLiteral(" мм"));
-    s.stroka_(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
-              + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
+    zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), false);
+    stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + v.tolshina_text + QStringLiteral(" мм"));
+    stroka_(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
+            + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
     for (int k = 0; k < 3; ++k) {
         const ins_structure &sloy = v.sloi[k];
         if (sloy.ins_name.isEmpty())
             continue;
-        s.stroka_(podpis_sloya(k) + QStringLiteral(": ") + sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer
-                  + QStringLiteral(" (") + sloy.ins_tiporazmer_v_mm + QStringLiteral(" мм) - ") + v.rashod_sloev[k]);
+        stroka_(podpis_sloya(k) + QStringLiteral(": ") + sloy.ins_name + QStringLiteral(" ") + sloy.ins_tiporazmer
+                + QStringLiteral(" (") + sloy.ins_tiporazmer_v_mm + QStringLiteral(" мм) - ") + v.rashod_sloev[k]);
     }
 
-    s.zagolovok_(QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"), true);
-    s.stroka_(v.pokritie_text + QStringLiteral(": ") + v.rashod_pokritija);
+    zagolovok_(QStringLiteral("ЗАЩИТНЫЙ ПОКРОВНЫЙ СЛОЙ"), true);
+    stroka_(v.pokritie_text + QStringLiteral(": ") + v.rashod_pokritija);
 
-    s.zagolovok_(QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"), true);
-    s.stroka_(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
-              + QString::number(v.nastroyki.kt_zapasa_akses));
-    s.stroka_(QStringLiteral("Клей Corvana:") + itog.rashod_kley_text + QStringLiteral(" - ") + QString::number(itog.kley)
-              + QStringLiteral(" л"));
-    s.stroka_(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + itog.rashod_lenta_text
-              + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
-    s.stroka_(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
-
-    s.html += QStringLiteral("</body></html>");
+    zagolovok_(QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"), true);
+    stroka_(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
+            + QString::number(v.nastroyki.kt_zapasa_akses));
+    stroka_(QStringLiteral("Клей Corvana:") + itog.rashod_kley_text + QStringLiteral(" - ") + QString::number(itog.kley)
+            + QStringLiteral(" л"));
+    stroka_(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + itog.rashod_lenta_text
+            + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
+    stroka_(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
+    return stroki;
 }
 
-} // namespace
+// The fixed parts of the lines hold no character that HTML escapes, and only a heading starts with a line
+// break: a whole line escaped, with that break written as "<br>", is the line as HTML.
+QString html_iz_strok(const QVector<stroka_itogov> &stroki)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
+        "p, li { white-space: pre-wrap; }"
+        "</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; font-style:normal;\">");
+    for (const stroka_itogov &s : stroki) {
+        if (!s.zhirnaya) {
+            html += stroka(esc(s.text));
+        } else if (s.text.startsWith(QChar(QChar::LineSeparator))) {
+            html += zagolovok(QStringLiteral("<br>") + esc(s.text.mid(1)));
+        } else {
+            html += zagolovok(esc(s.text));
+        }
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}
 
 QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki)
 {
-    sbornik_itogov s;
-    sobrat_itogi(v, itog, s);
+    QVector<stroka_itogov> s = stroki_itogov(v, itog);
+    const QString html = html_iz_strok(s);
     if (stroki)
-        *stroki = std::move(s.stroki);
-    return s.html;
+        *stroki = std::move(s);
+    return html;
 }

@@ -38,8 +38,14 @@ struct stroka_itogov
     bool operator!=(const stroka_itogov &o) const { return !(*this == o); }
 };
 
-// The whole summary document, and its paragraphs in order in stroki when given. Every text that comes from the
-// form is HTML-escaped: the boxes are editable and a typed "<" must show as itself.
+// The summary's paragraphs in order.
+QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog);
+
+// The summary document that holds these paragraphs. Every text that comes from the form is HTML-escaped: the
+// boxes are editable and a typed "<" must show as itself.
+QString html_iz_strok(const QVector<stroka_itogov> &stroki);
+
+// The whole summary document, and its paragraphs in order in stroki when given.
 QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog,
                     QVector<stroka_itogov> *stroki = nullptr);
 

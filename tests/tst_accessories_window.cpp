@@ -30,7 +30,7 @@ struct MainWindowAccess
     static double l_vp(MainWindow &w) { return w.l_vozduhovod_pramougolniy; }
     static double d_rez(MainWindow &w) { return w.d_rezervuar; }
     static double h_rez(MainWindow &w) { return w.h_rezervuar; }
-    static QString itogi_html(MainWindow &w) { return w.itogi_html; }
+    static QString itogi_html(MainWindow &w) { return html_iz_strok(w.itogi_stroki); }
 };
 using A = MainWindowAccess;
 using namespace window_test;

@@ -405,12 +405,12 @@ private:
     // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
     QVector<stranica_metoda> stranicy_metodov;
     QCompleter *completer = nullptr;  // object name is not "completer": connect-by-name must not see it
-    // The summary as the last accessory calculation built it, and as the summary field shows it. Inside a
-    // recalculation pass the field is written once, when the outermost pass ends (the nested passes of one
-    // action build it several times); laying out the whole text again is most of an edit's time.
-    QString itogi_html;
-    QVector<stroka_itogov> itogi_stroki;           // the paragraphs of itogi_html
-    QVector<stroka_itogov> itogi_stroki_pokazany;  // the paragraphs the field shows
+    // The summary's paragraphs as the last accessory calculation built them, and as the summary field shows
+    // them; its HTML is built from them only when the whole field is written. Inside a recalculation pass the
+    // field is written once, when the outermost pass ends (the nested passes of one action build the lines
+    // several times); laying out the whole text again is most of an edit's time.
+    QVector<stroka_itogov> itogi_stroki;
+    QVector<stroka_itogov> itogi_stroki_pokazany;
 };
 
 #endif

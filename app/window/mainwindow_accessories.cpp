@@ -46,7 +46,7 @@ void MainWindow::raschet_aksessuarov()
     if (tekst_rashoda_pokritija(pokritie, r, &stranica.rashod_pokritija))
         zapisat_tekst(ui->rashod_pokritija, stranica.rashod_pokritija);
 
-    itogi_html = html_itogov(stranica, r, &itogi_stroki);
+    itogi_stroki = stroki_itogov(stranica, r);
     if (uchet.glubina_prohoda() == 0)
         pokazat_itogi();
 }
@@ -57,7 +57,6 @@ void MainWindow::pokazat_itogi()
     const QTextDocument *doc = pole->document();
     // A text the user typed into the field, or undid, is replaced as any other text.
     const bool chistoe = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
-    // The HTML is built from these lines alone, so the same lines are the same HTML.
     if (chistoe && itogi_stroki == itogi_stroki_pokazany) {
         // The same text: only what writing it again would do besides.
         pole_v_nachalo(pole);
@@ -68,7 +67,7 @@ void MainWindow::pokazat_itogi()
     // the user has edited is not rewritten in place: the whole HTML replaces it.
     if (!zamenit_stroki_itogov(pole, itogi_stroki_pokazany, itogi_stroki)) {
         pole->clear();
-        pole->setHtml(itogi_html);
+        pole->setHtml(html_iz_strok(itogi_stroki));
     }
     itogi_stroki_pokazany = itogi_stroki;
 }
