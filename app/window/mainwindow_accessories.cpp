@@ -3,7 +3,6 @@
 #include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include "report/accessories.h"
@@ -54,10 +53,8 @@ void MainWindow::raschet_aksessuarov()
 void MainWindow::pokazat_itogi()
 {
     QTextEdit *pole = ui->rezultati_raschetov_total;
-    const QTextDocument *doc = pole->document();
     // A text the user typed into the field, or undid, is replaced as any other text.
-    const bool chistoe = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
-    if (chistoe && itogi_stroki == itogi_stroki_pokazany) {
+    if (pole_kak_zapisano(pole->document()) && itogi_stroki == itogi_stroki_pokazany) {
         // The same text: only what writing it again would do besides.
         pole_v_nachalo(pole);
         return;

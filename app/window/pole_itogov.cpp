@@ -162,11 +162,16 @@ void zamenit_probeli(QTextDocument *doc, const QVector<probel> &probeli, const Q
 
 } // namespace
 
+bool pole_kak_zapisano(const QTextDocument *doc)
+{
+    return !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable();
+}
+
 bool zamenit_stroki_itogov(QTextEdit *pole, const QVector<stroka_itogov> &pokazany,
                            const QVector<stroka_itogov> &novye)
 {
     QTextDocument *doc = pole->document();
-    if (doc->isModified() || doc->isUndoAvailable() || doc->isRedoAvailable())
+    if (!pole_kak_zapisano(doc))
         return false;
     const int n_stari = pokazany.size();
     const int n_novye = novye.size();

@@ -5,7 +5,11 @@
 
 #include "report/summary.h"
 
+class QTextDocument;
 class QTextEdit;
+
+// Whether the field's document is as the program last wrote it: not typed into, nothing to undo or redo.
+bool pole_kak_zapisano(const QTextDocument *doc);
 
 // Brings the summary field from the lines it shows (pokazany, written by setHtml or by this function) to
 // novye by rewriting only what lies between the lines the two share at the start and at the end: changed
