@@ -1,6 +1,7 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "shell/wizard_rules.h"
+#include "app/window/zapis_vidjetov.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -45,8 +46,7 @@ bool MainWindow::vzat_mestopolojenie_iz_polya()
     const bool drugoe = !name.isEmpty() && name != mestopolojenie_obekta;
     if (drugoe)
         get_temperatures_from_selected_row(name);
-    if (text != mestopolojenie_obekta)
-        field->setText(mestopolojenie_obekta);
+    zapisat_tekst(field, mestopolojenie_obekta);
     return drugoe;
 }
 
