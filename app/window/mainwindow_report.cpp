@@ -48,13 +48,25 @@ QString zapisat_zakladku(word_object *bookmarks, const QString &name, const QStr
     return QString();
 }
 
-// A new table in place of the bookmark's range; nullptr when the word processor made none.
-word_object *novaya_tablica(word_object *document, word_object *range, const QVariant &kolvo_strok, int kolvo_stolbcov)
+// A table in place of a bookmark, filled by `zapolnit`; `chto` names the table in the messages. Returns why
+// it could not be written; empty when it was.
+template <class Zapolnit>
+QString tablica_v_zakladke(word_object *document, word_object *bookmarks, const QString &name,
+                           const QVariant &kolvo_strok, int kolvo_stolbcov, const QString &chto, Zapolnit zapolnit)
 {
+    word_object *range = zakladka(bookmarks, name);
+    if (!range)
+        return net_zakladki(name);
     word_object *tables = document->querySubObject("Tables()");
-    return tables ? tables->querySubObject("Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)",
-                                           range->asVariant(), kolvo_strok, kolvo_stolbcov, 1, 1)
-                  : nullptr;
+    word_object *tablica =
+        tables ? tables->querySubObject("Add(Range, NumRows, NumColumns, DefaultTableBehavior, AutoFitBehavior)",
+                                        range->asVariant(), kolvo_strok, kolvo_stolbcov, 1, 1)
+               : nullptr;
+    if (!tablica)
+        return QStringLiteral("текстовый процессор не создал таблицу ") + chto + QLatin1Char('.');
+    if (!zapolnit(tablica))
+        return QStringLiteral("текстовый процессор не принял таблицу ") + chto + QLatin1Char('.');
+    return QString();
 }
 
 // The template copy goes into a private folder made for this press (never the program's folder), and
@@ -85,30 +97,16 @@ word_object *dokument_iz_shablona(word_object *documents, QString &prichina)
 // The two tables under their headings. Returns why one could not be written; empty when both were.
 QString zapolnit_tablici(word_object *document, word_object *bookmarks, const soderjanie_otcheta &s)
 {
-    const QString z_ishodnie_tablica = QStringLiteral("Исходные_данные_таблица");
-    word_object *range = zakladka(bookmarks, z_ishodnie_tablica);
-    if (!range)
-        return net_zakladki(z_ishodnie_tablica);
-    word_object *tablica = novaya_tablica(document, range, s.kolvo_ishodnih, 2);
-    if (!tablica)
-        return QStringLiteral("текстовый процессор не создал таблицу исходных данных.");
-    if (!zapolnit_tablicu_ishodnih(tablica, s.ishodnie))
-        return QStringLiteral("текстовый процессор не принял таблицу исходных данных.");
-
-    const QString prichina = zapisat_zakladku(bookmarks, QStringLiteral("Результаты"), QStringLiteral("Результаты"));
-    if (!prichina.isEmpty())
-        return prichina;
-
-    const QString z_rezultati_tablica = QStringLiteral("Результаты_таблица");
-    range = zakladka(bookmarks, z_rezultati_tablica);
-    if (!range)
-        return net_zakladki(z_rezultati_tablica);
-    tablica = novaya_tablica(document, range, s.kolvo_rezultatov, 3);
-    if (!tablica)
-        return QStringLiteral("текстовый процессор не создал таблицу результатов.");
-    if (!zapolnit_tablicu_rezultatov(tablica, s.rezultati))
-        return QStringLiteral("текстовый процессор не принял таблицу результатов.");
-    return QString();
+    QString prichina = tablica_v_zakladke(
+        document, bookmarks, QStringLiteral("Исходные_данные_таблица"), s.kolvo_ishodnih, 2,
+        QStringLiteral("исходных данных"), [&s](word_object *t) { return zapolnit_tablicu_ishodnih(t, s.ishodnie); });
+    if (prichina.isEmpty())
+        prichina = zapisat_zakladku(bookmarks, QStringLiteral("Результаты"), QStringLiteral("Результаты"));
+    if (prichina.isEmpty())
+        prichina = tablica_v_zakladke(
+            document, bookmarks, QStringLiteral("Результаты_таблица"), s.kolvo_rezultatov, 3,
+            QStringLiteral("результатов"), [&s](word_object *t) { return zapolnit_tablicu_rezultatov(t, s.rezultati); });
+    return prichina;
 }
 
 // A new document from the built-in template with the title, the input-data table, the results table and
