@@ -68,6 +68,17 @@ QString tekst(MainWindow &w, const char *name)
     return widget<QLineEdit>(w, name)->text();
 }
 
+// Shows the window, picks the outdoor pipeline's zptp method and returns the summary pane; null if the window
+// was never exposed.
+QTextEdit *pole_itogov_zptp(MainWindow &w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return nullptr;
+    choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    return widget<QTextEdit>(w, "rezultati_raschetov_total");
+}
+
 } // namespace
 
 class tst_accessories_window : public QObject
@@ -153,10 +164,8 @@ private slots:
     {
         QFETCH(QString, user);
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-        auto *pane = widget<QTextEdit>(w, "rezultati_raschetov_total");
+        auto *pane = pole_itogov_zptp(w);
+        QVERIFY(pane);
         const QString shown = pane->toHtml();
 
         QTextCursor c(pane->document());
@@ -199,10 +208,8 @@ private slots:
     {
         QFETCH(QString, user);
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-        auto *pane = widget<QTextEdit>(w, "rezultati_raschetov_total");
+        auto *pane = pole_itogov_zptp(w);
+        QVERIFY(pane);
         auto *t_v = widget<QDoubleSpinBox>(w, "t_v_zptp");
         auto *q = widget<QDoubleSpinBox>(w, "q_zptp");
 
