@@ -95,14 +95,6 @@ pole_mestopolojeniya pole_dla_razmesheniya(const QString &razmeshenie_objecta, c
     return pole;
 }
 
-QStringList kody_rascheti()
-{
-    QStringList kody;
-    for (const metod_opisanie &m : tablica_metodov)
-        kody.append(QString::fromLatin1(m.kod));
-    return kody;
-}
-
 QStringList kody_tip_objecta()
 {
     return {"truboprovod", "vozduhovod_pramougolniy", "vozduhovod_krugliy", "rezervuar"};
@@ -110,7 +102,9 @@ QStringList kody_tip_objecta()
 
 int index_stranicy_rascheta(const QString &tip_rascheta)
 {
-    return tip_rascheta.isEmpty() ? -1 : kody_rascheti().indexOf(tip_rascheta);
+    // The method table is in page order.
+    const metod_opisanie *m = opisanie_metoda(tip_rascheta);
+    return m ? int(m->m) : -1;
 }
 
 int index_stranicy_objecta(const QString &tip_objecta)

@@ -61,9 +61,7 @@ struct pole_mestopolojeniya
 };
 pole_mestopolojeniya pole_dla_razmesheniya(const QString &razmeshenie_objecta, const QString &zapomnennoe);
 
-// Method codes in the page order of the method page stack, and object codes in the page order of the
-// geometry page stack.
-QStringList kody_rascheti();
+// Object codes in the page order of the geometry page stack (the method table gives the methods' order).
 QStringList kody_tip_objecta();
 // Page index of a method code or of an object-type code; -1 for any other text, the empty one among them.
 int index_stranicy_rascheta(const QString &tip_rascheta);

@@ -99,6 +99,9 @@ private slots:
             // The tile of the method, found by the name the table gives it.
             widget<MyRadWidget>(w, QString::fromLatin1(m.plitka));
         }
+        // No page for no method, a code in other letters, or an object code.
+        for (const char *kod : {"", "NPTP", "nptp ", "truboprovod"})
+            QCOMPARE(index_stranicy_rascheta(QString::fromLatin1(kod)), -1);
     }
 
     // The window's by-name slots on the method pages are the slots of the table's inputs: each input of
