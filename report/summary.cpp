@@ -1,7 +1,5 @@
 #include "report/summary.h"
 
-#include <utility>
-
 namespace {
 
 const QString stil_stroki = QStringLiteral(
@@ -97,11 +95,7 @@ QString html_iz_strok(const QVector<stroka_itogov> &stroki)
     return html;
 }
 
-QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog, QVector<stroka_itogov> *stroki)
+QString html_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
 {
-    QVector<stroka_itogov> s = stroki_itogov(v, itog);
-    const QString html = html_iz_strok(s);
-    if (stroki)
-        *stroki = std::move(s);
-    return html;
+    return html_iz_strok(stroki_itogov(v, itog));
 }

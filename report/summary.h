@@ -45,8 +45,7 @@ QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &stranica, const 
 // boxes are editable and a typed "<" must show as itself.
 QString html_iz_strok(const QVector<stroka_itogov> &stroki);
 
-// The whole summary document, and its paragraphs in order in stroki when given.
-QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog,
-                    QVector<stroka_itogov> *stroki = nullptr);
+// The whole summary document: the document of its paragraphs.
+QString html_itogov(const stranica_rezultatov &stranica, const aksessuary_itog &itog);
 
 #endif

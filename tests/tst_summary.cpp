@@ -172,15 +172,16 @@ private slots:
     {
         QFETCH(QString, cover);
         QFETCH(bool, in_place);
-        QVector<stroka_itogov> stari, novye;
-        const QString html_stari = html_itogov(primer(), itog_primera(), &stari);
+        const QVector<stroka_itogov> stari = stroki_itogov(primer(), itog_primera());
+        const QString html_stari = html_iz_strok(stari);
         QCOMPARE(html_stari, html_itogov(primer(), itog_primera()));
         stranica_rezultatov v = primer();
         v.tolshina_text = QStringLiteral("41.7");
         v.pokritie_text = cover;
         aksessuary_itog r = itog_primera();
         r.klipsi = 1200;
-        const QString html_novye = html_itogov(v, r, &novye);
+        const QVector<stroka_itogov> novye = stroki_itogov(v, r);
+        const QString html_novye = html_iz_strok(novye);
         QCOMPARE(html_novye, html_itogov(v, r));
 
         QTextEdit pane;
@@ -215,8 +216,8 @@ private slots:
             w.tolshina_text = QStringLiteral("52");
             for (int k = 0; k < 3; ++k)
                 w.sloi[k] = nabor[k];
-            QVector<stroka_itogov> cel;
-            const QString html_cel = html_itogov(w, r, &cel);
+            const QVector<stroka_itogov> cel = stroki_itogov(w, r);
+            const QString html_cel = html_iz_strok(cel);
             pane.document()->firstBlock().setUserState(5);
             pane.document()->lastBlock().setUserState(6);
             QVERIFY(zamenit_stroki_itogov(&pane, pokazany, cel));
