@@ -30,27 +30,20 @@ void MainWindow::set_raspolojenie_objecta()
 
 void MainWindow::set_raspolojenie_objecta_change_title(QString text)
 {
+    const bool lejit = tip_objecta == QLatin1String("truboprovod") || tip_objecta == QLatin1String("vozduhovod_krugliy")
+                       || tip_objecta == QLatin1String("vozduhovod_pramougolniy");
+    // A tank stands: its orientation is vertical. Checking a button by program starts no recalculation,
+    // since the orientation slots listen to the user's release only.
+    const bool stoit = tip_objecta == QLatin1String("rezervuar");
     // The orientation row of the method pages that carry one (nptp, zptp, pkvvp, ztnp, zsptv).
     for (const stranica_metoda &s : stranicy_metodov) {
         if (s.podpis_raspolojeniya)
             zapisat_tekst(s.podpis_raspolojeniya, text);
-    }
-
-    if (tip_objecta == QLatin1String("truboprovod") || tip_objecta == QLatin1String("vozduhovod_krugliy")
-        || tip_objecta == QLatin1String("vozduhovod_pramougolniy")) {
-        for (const stranica_metoda &s : stranicy_metodov) {
-            if (s.gorizontalnoe)
-                s.gorizontalnoe->setEnabled(true);
-        }
-    }
-    if (tip_objecta == QLatin1String("rezervuar")) {
-        // A tank stands: its orientation is vertical. Checking a button by program starts no recalculation,
-        // since the orientation slots listen to the user's release only.
-        for (const stranica_metoda &s : stranicy_metodov) {
+        if (lejit && s.gorizontalnoe)
+            s.gorizontalnoe->setEnabled(true);
+        if (stoit) {
             if (s.gorizontalnoe)
                 s.gorizontalnoe->setEnabled(false);
-        }
-        for (const stranica_metoda &s : stranicy_metodov) {
             if (s.vertikalnoe)
                 s.vertikalnoe->setChecked(true);
         }
