@@ -63,7 +63,6 @@ enum class pole_metoda
     podpis_rejima,
     podpis_raspolojeniya
 };
-constexpr int kolvo_poley_metoda = int(pole_metoda::podpis_raspolojeniya) + 1;
 
 struct vidjet_metoda
 {
