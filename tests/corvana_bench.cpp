@@ -55,15 +55,6 @@ double ms_since(bench_clock::time_point t0)
     return std::chrono::duration<double, std::milli>(bench_clock::now() - t0).count();
 }
 
-// What the event loop does between two user actions: posted events (updates, layouts, paints) and the
-// deletions asked for with deleteLater.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Notes the window's first paint: from then on it is on the screen.
 struct paint_watch : QObject
 {

@@ -28,12 +28,6 @@ QList<QWidget *> painted_inputs(const QWidget &w)
     return inputs;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class tst_painting : public QObject

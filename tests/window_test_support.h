@@ -1,7 +1,8 @@
 #pragma once
 
 // What the window tests share to drive the real window as a user does: finding a widget by object name,
-// clicking tiles and check/radio buttons, typing, and catching the debug lines a pass prints.
+// clicking tiles and check/radio buttons, typing, letting the event loop settle between actions, and catching
+// the debug lines a pass prints.
 // Each test keeps its own MainWindowAccess, since each reaches different private fields.
 
 #include <QtTest>
@@ -14,6 +15,15 @@
 #include "app/window/myradwidget.h"
 
 namespace window_test {
+
+// What the event loop does between two user actions: posted events (updates, layouts, paints) and the
+// deletions asked for with deleteLater.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The form's object of that name; a missing one is a broken form, so the test program stops there.
 template <typename T> T *widget(const QObject &window, const QString &name)
