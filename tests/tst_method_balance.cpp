@@ -23,7 +23,6 @@ using namespace window_test;
 
 namespace {
 
-
 void vybrat_trubu(MainWindow &w, const QString &material, const QString &razmer)
 {
     QComboBox *m = widget<QComboBox>(w, "cmbx_material_d_n_st");
