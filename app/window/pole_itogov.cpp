@@ -51,6 +51,11 @@ struct obrazec
 struct probel
 {
     int stari_ot, stari_do, novye_ot, novye_do;
+
+    int stari() const { return stari_do - stari_ot; }
+    int novye() const { return novye_do - novye_ot; }
+    // The old and new lines paired in order; the rest of the longer side is removed or inserted.
+    int pary() const { return qMin(stari(), novye()); }
 };
 
 // The longest run of lines the two summaries share in order stays as it is; each gap between those
@@ -94,11 +99,11 @@ bool mojno_zamenit(const QVector<probel> &probeli, const QVector<stroka_itogov> 
                    QVector<QTextCharFormat> *formati)
 {
     for (const probel &p : probeli) {
-        const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
+        const int pary = p.pary();
         // Paragraphs are inserted after, and removed up to the end of, the paragraph before them.
-        if (p.stari_do - p.stari_ot != p.novye_do - p.novye_ot && p.stari_ot + pary == 0)
+        if (p.stari() != p.novye() && p.stari_ot + pary == 0)
             return false;
-        for (int k = 0; k < p.novye_do - p.novye_ot; ++k) {
+        for (int k = 0; k < p.novye(); ++k) {
             const stroka_itogov &nov = novye[p.novye_ot + k];
             if (!tekst_kak_est(nov.text))
                 return false;
@@ -128,8 +133,8 @@ void zamenit_probeli(QTextDocument *doc, const QVector<probel> &probeli, const Q
     // paragraphs before the pairs.
     for (int g = probeli.size() - 1; g >= 0; --g) {
         const probel &p = probeli[g];
-        const int pary = qMin(p.stari_do - p.stari_ot, p.novye_do - p.novye_ot);
-        if (p.stari_do - p.stari_ot > pary) {
+        const int pary = p.pary();
+        if (p.stari() > pary) {
             // From the end of the paragraph before to the end of the last removed one: the paragraphs
             // after keep their own formats.
             const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
@@ -137,7 +142,7 @@ void zamenit_probeli(QTextDocument *doc, const QVector<probel> &probeli, const Q
             kursor.setPosition(pered.position() + pered.length() - 1);
             kursor.setPosition(posledniy.position() + posledniy.length() - 1, QTextCursor::KeepAnchor);
             kursor.removeSelectedText();
-        } else if (p.novye_do - p.novye_ot > pary) {
+        } else if (p.novye() > pary) {
             const QTextBlock pered = doc->findBlockByNumber(p.stari_ot + pary - 1);
             kursor.setPosition(pered.position() + pered.length() - 1);
             for (int j = p.novye_ot + pary; j < p.novye_do; ++j) {
