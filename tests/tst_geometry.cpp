@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "calc/conductivity.h"
+#include "catalog/conductivity.h"
 #include "calc/geometry.h"
 
 class tst_geometry : public QObject

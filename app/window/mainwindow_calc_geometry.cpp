@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "shell/pipe_sizes.h"
-#include "calc/conductivity.h"
+#include "catalog/conductivity.h"
 #include "calc/geometry.h"
 
 #include <QDebug>

@@ -1,5 +1,5 @@
-#ifndef CALC_CONDUCTIVITY_H
-#define CALC_CONDUCTIVITY_H
+#ifndef CATALOG_CONDUCTIVITY_H
+#define CATALOG_CONDUCTIVITY_H
 
 // Thermal conductivity of the insulation by product line and mean temperature of the layer.
 

@@ -1,4 +1,4 @@
-#include "calc/conductivity.h"
+#include "catalog/conductivity.h"
 
 #include "catalog/catalog.h"
 
