@@ -424,7 +424,7 @@ private slots:
             QVERIFY(!consumption(w, layer)->text().contains(QStringLiteral("nan")));
     }
 
-    // A typed text that is no line name (line boxes) or no entry of the list (size boxes) runs no pass and
+    // A typed text that is no entry of the box's list (a word, part of a name, a size) runs no pass and
     // changes nothing, letter by letter; when editing ends the box shows the text in use again.
     void typed_text_that_is_no_choice_changes_nothing_data()
     {
@@ -483,6 +483,43 @@ private slots:
         QCOMPARE(items(b), list);   // Enter adds no entry
         QCOMPARE(shown_layers(w), shown);
         QCOMPARE(layer_state(w), state);
+        check_lists_offered(w);
+    }
+
+    // A product line that the box's own list does not offer is no pick either: typed into the inner box it
+    // would compute the thickness with a line that has no tube for this pipe, typed into the middle box it
+    // would print a layer of 0 mm.
+    void typed_line_not_offered_changes_nothing_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("inner line") << 0;
+        QTest::newRow("middle line") << 2;
+    }
+    void typed_line_not_offered_changes_nothing()
+    {
+        QFETCH(int, box);
+        const QString line = QStringLiteral("Corvana R2");
+        MainWindow w;
+        w.show();
+        manual_pipe(w, QStringLiteral("50 (57)"), 25);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QStringLiteral("33.1"));
+        QComboBox *b = layer_box(w, box);
+        QVERIFY(b->count() > 0);
+        QCOMPARE(b->findText(line), -1);
+        const QString in_use = b->currentText();
+        const QString state = layer_state(w);
+        focus_box(w, box);
+        b->lineEdit()->selectAll();
+        for (const QChar c : line)
+            type_text(b, QString(c));
+        QCOMPARE(b->currentText(), line);
+        QCOMPARE(layer_state(w), state);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(b->currentText(), in_use);
+        QCOMPARE(layer_state(w), state);
+        QCOMPARE(widget<QLabel>(w, "tolshina_ins_outside_min_1")->text(), QStringLiteral("33.1"));
+        QVERIFY(!widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText().contains(line));
+        QVERIFY(!widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText().contains(QStringLiteral("(0 мм)")));
         check_lists_offered(w);
     }
 

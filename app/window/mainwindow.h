@@ -328,9 +328,8 @@ private:
     // Undoes those connections before the widgets are taken down (from the destructor): hiding the
     // window ends the editing of a focused box after this window's own part is gone.
     void otsoedinit_sloy_boxes();
-    // Whether the new text of layer box k is to be taken like a pick: a line name in a line box (0, 2, 4),
-    // one of the box's entries in a size box (1, 3, 5), and not the text in use already. A taken text
-    // becomes the text in use; any other text changes nothing.
+    // Whether the new text of layer box k is to be taken like a pick: one of the box's own entries, and not
+    // the text in use already. A taken text becomes the text in use; any other text changes nothing.
     bool sloy_prinyat_tekst(int k, const QString &text);
     // Editing of layer box k ended (Enter or focus gone): a text that was not taken gives way to the text
     // in use, so the box never shows a line or size other than the one the layers are computed with.

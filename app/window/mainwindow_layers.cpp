@@ -207,8 +207,8 @@ void MainWindow::on_chb_ins_vnutrenniy_sloy_released()
 
 void MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged(const QString &arg1)
 {
-    // Only a product line is taken: a typed word that is no line, or part of a line's name, would turn
-    // the conductivity to 0 and empty the layer.
+    // Only a line of the box's list is taken: a typed word that is no line, or part of a line's name, would
+    // turn the conductivity to 0 and empty the layer, and a line the list does not offer has no size here.
     if (!sloy_prinyat_tekst(0, arg1))
         return;
     ins_name = arg1;

@@ -186,9 +186,8 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 {
     if (text.isEmpty() || text == sloy_tekst_v_dele[k])
         return false;
-    const bool liniya = k % 2 == 0;
-    if (liniya ? !catalog::is_line_name(text)
-               : sloy_box[k]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    // Only an entry of the box's own list: a line the list does not offer has no size that fits here.
+    if (sloy_box[k]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return false;
     sloy_tekst_v_dele[k] = text;
     return true;
