@@ -387,9 +387,9 @@ private slots:
         QCOMPARE(t.at(2).at(1).text(), QStringLiteral("Не применимо"));
     }
 
-    // Outdoors the count includes the operating mode; a mode the user erased writes no row, so the
-    // table's last row stays blank.
-    void emptied_mode_leaves_the_last_input_row_blank()
+    // Outdoors the count includes the operating mode. A mode the user erased picked no item: the row
+    // prints the mode the thickness was computed with, the table's last row.
+    void erased_mode_reports_the_mode_in_use()
     {
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp")));
@@ -403,9 +403,8 @@ private slots:
         const auto &t = b.blocks.at(b.table_index(0)).rows;
         QCOMPARE(t.size(), 12);
         QCOMPARE(t.at(10).at(0).text(), QStringLiteral("Время работы, ч"));
-        QCOMPARE(t.at(11).at(0).text(), QString());
-        QCOMPARE(t.at(11).at(1).text(), QString());
-        QCOMPARE(t.at(11).at(1).fill, QString());
+        QCOMPARE(t.at(11).at(0).text(), QStringLiteral("Режим работы"));
+        QCOMPARE(t.at(11).at(1).text(), QStringLiteral("На открытом воздухе в летнее время"));
     }
 
     // Without an opener of its own the layer opens nothing under the offscreen platform of the tests.

@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
                            ui->cmbx_ins_sredniy_sloy_tiporazmer, ui->cmbx_ins_narujniy_sloy_tiporazmer})
         box->lineEdit()->setMaxLength(dlina_razmera_vvoda);
     init_sloy_boxes();
+    init_spiski_punktov();
 
     // The carried style sheet is a bare UTF-8 byte-order mark; the look comes from the form's own small sheets.
     QFile style_file(QStringLiteral(":/qss/style.qss"));
@@ -114,6 +115,11 @@ void MainWindow::init_gruppy_vidjetov()
     QLineEdit *const rashod[3] = {ui->le_ins_vnutrenniy_sloy_rashod, ui->le_ins_sredniy_sloy_rashod,
                                   ui->le_ins_narujniy_sloy_rashod};
     std::copy(std::begin(rashod), std::end(rashod), std::begin(sloy_rashod));
+    QComboBox *const spiski[8] = {ui->cmbx_rejim_raboti_nptp,    ui->cmbx_rejim_raboti_zptp,
+                                  ui->cmbx_rejim_raboti_ztnp,    ui->cmbx_rejim_raboti_zsptv,
+                                  ui->cmbx_rejim_raboti_zvpdvtz, ui->cmbx_rejim_raboti_zvonve,
+                                  ui->cmbx_rejim_raboti_pkvvpo,  ui->cmbx_pokritie};
+    std::copy(std::begin(spiski), std::end(spiski), std::begin(spiski_punktov));
 }
 
 MainWindow::~MainWindow()
@@ -123,5 +129,6 @@ MainWindow::~MainWindow()
     disconnect(ui->lned_mestopolojenie_obekta, &QLineEdit::editingFinished, this,
                &MainWindow::okonchanie_vvoda_mestopolojeniya);
     otsoedinit_sloy_boxes();
+    otsoedinit_spiski_punktov();
     delete ui;
 }

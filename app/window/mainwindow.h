@@ -227,6 +227,13 @@ private:
 
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (mainwindow_calc*.cpp) =====
     void calc_listener();
+    // The slot of an operating-mode list or the cover list: a text that is one of its items is a pick of
+    // that item and starts a pass, unless that item is in use already; any other text starts nothing.
+    void prohod_iz_spiska(QComboBox *box);
+    // Connects the end of editing of those lists (once, after setupUi): a text that picked nothing gives
+    // way to the item in use. Undone from the destructor, as for the layer boxes.
+    void init_spiski_punktov();
+    void otsoedinit_spiski_punktov();
     // The current method's page defaults, then the method with layer selection on (fl) or off; the code
     // of the method run, or nullptr when no method is chosen.
     const char *zapustit_metod(bool fl);
@@ -354,6 +361,11 @@ private:
     // renamed widget fails to compile. sloy_box[k]: the name (even k) and size (odd k) box of layer k / 2;
     // sloy_rashod[layer]: the consumption field; layers 0, 1, 2 are the inner, middle and outer one.
     QComboBox *sloy_box[6] = {};
+    // The seven operating-mode lists in method-table order, then the cover list.
+    QComboBox *spiski_punktov[8] = {};
+    // The item each of those lists has in use, as its last pass took it: its current entry. Kept to tell a
+    // pick of another item from the item in use coming back when editing ends, which is no change.
+    QString spiski_v_dele[8];
     QLineEdit *sloy_rashod[3] = {};
     // The sixteen tiles in their order of creation (init_tiles).
     QVector<MyRadWidget *> plitki;

@@ -2,11 +2,18 @@
 // reported it. Writes into input widgets below start nested passes; Qt's emit-only-on-change ends them.
 
 #include "app/window/mainwindow.h"
+#include "app/window/punkt_spiska.h"
 #include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
 
 #include "calc/method_table.h"
 #include "calc/recalc_texts.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <iterator>
 
 void MainWindow::calc_listener()
 {
@@ -27,10 +34,45 @@ void MainWindow::calc_listener()
 
 void MainWindow::get_pokritie_name()
 {
-    // A typed text that is none of the items keeps the previous code.
-    const QString kod = kod_pokritija(ui->cmbx_pokritie->currentText());
+    // The item in use: a typed text that is none of the items has picked nothing.
+    const QString kod = kod_pokritija(punkt_v_dele(ui->cmbx_pokritie));
     if (!kod.isEmpty())
         pokritie = kod;
+}
+
+void MainWindow::prohod_iz_spiska(QComboBox *box)
+{
+    const int k = int(std::find(std::begin(spiski_punktov), std::end(spiski_punktov), box) - spiski_punktov);
+    const QString text = box->currentText();
+    if (!vzat_punkt(box, text) || text == spiski_v_dele[k])
+        return;
+    spiski_v_dele[k] = text;
+    calc_listener();
+}
+
+void MainWindow::init_spiski_punktov()
+{
+    for (int k = 0; k < 8; ++k) {
+        QComboBox *box = spiski_punktov[k];
+        // The form's current entries, in use from the start.
+        spiski_v_dele[k] = punkt_v_dele(box);
+        // The box's own end of editing makes current the item its completer matches; case-blind, it would
+        // take a text that differs from an item in case as that item.
+        if (QCompleter *dopolnenie = box->completer())
+            dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
+        // Enter or the focus leaving: the item in use comes back in place of a text that picked nothing.
+        // The item in use is no change: its slot starts nothing.
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [box] {
+            if (box->currentText() != punkt_v_dele(box))
+                box->setEditText(punkt_v_dele(box));
+        });
+    }
+}
+
+void MainWindow::otsoedinit_spiski_punktov()
+{
+    for (QComboBox *box : spiski_punktov)
+        box->lineEdit()->disconnect(this);
 }
 
 const char *MainWindow::zapustit_metod(bool fl)

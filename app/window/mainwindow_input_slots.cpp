@@ -1,8 +1,12 @@
 #include "app/window/mainwindow.h"
+#include "ui_mainwindow.h"
 
-// Every input of the method pages, the object pages and the cover list starts one recalculation pass.
+// Every input of the method pages, the object pages and the cover list starts one recalculation pass; the
+// operating-mode and cover lists only for a text that is one of their items.
 #define PASS_SLOT(name) \
     void MainWindow::name() { calc_listener(); }
+#define LIST_SLOT(name, box) \
+    void MainWindow::name() { prohod_iz_spiska(ui->box); }
 #define PASS_SLOT_VALUE(name, type) \
     void MainWindow::name(type) { calc_listener(); }
 
@@ -111,12 +115,12 @@ PASS_SLOT_VALUE(on_d_vozduhovod_krugliy_valueChanged, double)
 PASS_SLOT_VALUE(on_l_vozduhovod_krugliy_valueChanged, double)
 PASS_SLOT_VALUE(on_d_rezervuar_valueChanged, double)
 PASS_SLOT_VALUE(on_h_rezervuar_valueChanged, double)
-PASS_SLOT(on_cmbx_rejim_raboti_nptp_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_zptp_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_ztnp_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_zsptv_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_zvpdvtz_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_zvonve_currentTextChanged)
-PASS_SLOT(on_cmbx_rejim_raboti_pkvvpo_currentTextChanged)
+LIST_SLOT(on_cmbx_rejim_raboti_nptp_currentTextChanged, cmbx_rejim_raboti_nptp)
+LIST_SLOT(on_cmbx_rejim_raboti_zptp_currentTextChanged, cmbx_rejim_raboti_zptp)
+LIST_SLOT(on_cmbx_rejim_raboti_ztnp_currentTextChanged, cmbx_rejim_raboti_ztnp)
+LIST_SLOT(on_cmbx_rejim_raboti_zsptv_currentTextChanged, cmbx_rejim_raboti_zsptv)
+LIST_SLOT(on_cmbx_rejim_raboti_zvpdvtz_currentTextChanged, cmbx_rejim_raboti_zvpdvtz)
+LIST_SLOT(on_cmbx_rejim_raboti_zvonve_currentTextChanged, cmbx_rejim_raboti_zvonve)
+LIST_SLOT(on_cmbx_rejim_raboti_pkvvpo_currentTextChanged, cmbx_rejim_raboti_pkvvpo)
 PASS_SLOT(on_cmbx_d_n_st_currentTextChanged)
-PASS_SLOT(on_cmbx_pokritie_currentTextChanged)
+LIST_SLOT(on_cmbx_pokritie_currentTextChanged, cmbx_pokritie)

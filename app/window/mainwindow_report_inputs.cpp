@@ -1,4 +1,5 @@
 #include "app/window/mainwindow.h"
+#include "app/window/punkt_spiska.h"
 #include "ui_mainwindow.h"
 
 #include "report/report_tables.h"
@@ -57,7 +58,7 @@ void MainWindow::sbor_ishodnih_dannih(otchet_ishodnie_dannie &v) const
     v.alpha_vnutr = znachenie(s->alpha_vnutr);
     // The operating mode counts outdoors only; the page of pkvvp has none whatever the placement.
     if (na_ulice && s->rejim_raboti)
-        v._rejim_raboti = s->rejim_raboti->currentText();
+        v._rejim_raboti = punkt_v_dele(s->rejim_raboti);
     v.i_total = kolvo_strok_ishodnih(*s->opisanie, na_ulice);
 }
 
@@ -80,7 +81,7 @@ void MainWindow::sbor_rezultatov(otchet_rezultati &v)
         v.sloi[layer] = *sloi_zapisi()[layer];
         v.rashod_sloev[layer] = sloy_rashod[layer]->text();
     }
-    v.pokritie_text = ui->cmbx_pokritie->currentText();
+    v.pokritie_text = punkt_v_dele(ui->cmbx_pokritie);
     v.rashod_pokritija = ui->rashod_pokritija->text();
     v.rashod_kley = ui->rashod_kley->text();
     v.rashod_lenta = ui->rashod_lenta->text();

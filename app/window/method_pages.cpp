@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+#include "app/window/punkt_spiska.h"
 #include "calc/method_inputs.h"
 
 namespace {
@@ -116,7 +117,7 @@ double rejim_raboti_stranicy(const stranica_metoda &s, bool na_ulice)
     s.rejim_raboti->setEnabled(na_ulice);
     if (!na_ulice)
         return temperatura_rejima_v_pomeshenii;
-    return temperatura_rejima_na_ulice(s.rejim_raboti->currentText());
+    return temperatura_rejima_na_ulice(punkt_v_dele(s.rejim_raboti));
 }
 
 QString raspolojenie_stranicy(const stranica_metoda &s)

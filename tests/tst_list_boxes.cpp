@@ -1,0 +1,241 @@
+// The operating-mode lists and the cover list are editable, but their items are fixed choices: a typed text
+// counts only when it is an item's whole text, and what the box shows, what is computed, the summary and the
+// report always name the same item.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "app/window/mainwindow.h"
+#include "app/window/report_messages.h"
+#include "document/word_automation.h"
+#include "report_docx_reader.h"
+#include "window_test_support.h"
+
+struct MainWindowAccess
+{
+    static int passes(MainWindow &w) { return w.uchet.chislo_prohodov(); }
+    static QString pokritie(MainWindow &w) { return w.pokritie; }
+};
+using A = MainWindowAccess;
+using namespace window_test;
+
+namespace {
+
+const QString letnee = QStringLiteral("На открытом воздухе в летнее время");
+const QString zimnee = QStringLiteral("На открытом воздухе в зимнее время");
+
+QStringList items(QComboBox *b)
+{
+    QStringList list;
+    for (int i = 0; i < b->count(); ++i)
+        list << b->itemText(i);
+    return list;
+}
+
+QString thickness(MainWindow &w)
+{
+    return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
+}
+
+QString summary(MainWindow &w)
+{
+    return widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText();
+}
+
+// Everything a pass computes and shows that these tests look at.
+QString state(MainWindow &w)
+{
+    QStringList parts{thickness(w), summary(w), A::pokritie(w)};
+    for (const char *name : {"rashod_kley", "rashod_lenta", "rashod_klipsi", "rashod_pokritija",
+                             "le_ins_vnutrenniy_sloy_rashod"})
+        parts << widget<QLineEdit>(w, name)->text();
+    parts << shown_layers(w);
+    return parts.join(QLatin1Char('|'));
+}
+
+void focus(MainWindow &w, QWidget *box)
+{
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+}
+
+// Replaces the box's text by typing, one character at a time.
+void type_over(MainWindow &w, QComboBox *box, const QString &text)
+{
+    focus(w, box);
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    type_text(box, text);
+}
+
+// The pipe of the first size with nptp, outdoors (where the mode counts) or in a room.
+void pipe_nptp(MainWindow &w, const QString &placement = QStringLiteral("na_ulice"))
+{
+    choose(w, QStringLiteral("truboprovod"), placement, QStringLiteral("nptp"));
+}
+
+} // namespace
+
+class tst_list_boxes : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir papka;
+    QStringList soobsheniya;
+
+    // The report's input and results tables as "name=value" rows.
+    QStringList report_rows(MainWindow &w)
+    {
+        const QStringList before = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+        QString path;
+        for (const QString &f : QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files))
+            if (!before.contains(f))
+                path = papka.filePath(f);
+        if (path.isEmpty())
+            return {};
+        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        QStringList rows;
+        for (int t = 0; t < 2; ++t) {
+            for (const auto &row : b.blocks.at(b.table_index(t)).rows) {
+                QStringList cells;
+                for (const auto &cell : row)
+                    cells << cell.text();
+                rows << cells.join(QLatin1Char('='));
+            }
+        }
+        return rows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(papka.isValid());
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([](const QUrl &) { return true; });
+        ustanovit_pokaz_soobsheniy([this](const QString &text) { soobsheniya << text; });
+    }
+
+    void cleanupTestCase()
+    {
+        ustanovit_pokaz_soobsheniy(nullptr);
+        word_object::ustanovit_otkrivatel(nullptr);
+        word_object::ustanovit_papku_dokumentov(QString());
+    }
+
+    // Part of an item's text is no item: the mode in use stays computed, shown after editing and reported.
+    void typed_part_of_a_mode_keeps_the_mode_in_use()
+    {
+        MainWindow w;
+        w.show();
+        pipe_nptp(w);
+        QComboBox *mode = widget<QComboBox>(w, "cmbx_rejim_raboti_nptp");
+        QCOMPARE(mode->currentText(), letnee);
+        QCOMPARE(thickness(w), QStringLiteral("19.2"));
+        const QString before = state(w);
+        const int passes = A::passes(w);
+
+        type_over(w, mode, QStringLiteral("зимнее время"));
+        QCOMPARE(mode->currentText(), QStringLiteral("зимнее время"));
+        QCOMPARE(A::passes(w), passes);
+        QCOMPARE(state(w), before);
+        QTest::keyClick(mode->lineEdit(), Qt::Key_Return);
+        QCOMPARE(mode->currentText(), letnee);
+        QCOMPARE(items(mode), QStringList({letnee, zimnee, QStringLiteral("На открытом воздухе круглогодично")}));
+        QCOMPARE(state(w), before);
+        QVERIFY(report_rows(w).contains(QStringLiteral("Режим работы=") + letnee));
+
+        // The winter item's whole text is the winter item, as a pick from the list is.
+        type_over(w, mode, zimnee);
+        QCOMPARE(mode->currentIndex(), 1);
+        QCOMPARE(thickness(w), QStringLiteral("17.5"));
+        QVERIFY(report_rows(w).contains(QStringLiteral("Режим работы=") + zimnee));
+        MainWindow picked;
+        pipe_nptp(picked);
+        widget<QComboBox>(picked, "cmbx_rejim_raboti_nptp")->setCurrentIndex(1);
+        QCOMPARE(state(w), state(picked));
+    }
+
+    // With paint picked, a typed word is no cover: the summary and the report keep naming the paint.
+    void typed_word_keeps_the_cover_in_use()
+    {
+        MainWindow w;
+        w.show();
+        pipe_nptp(w, QStringLiteral("v_pomeshenii"));
+        // By hand: the automatic choice sets the cover of the line it picks.
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        QComboBox *cover = widget<QComboBox>(w, "cmbx_pokritie");
+        cover->setCurrentText(QStringLiteral("Краска"));
+        QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
+        const QString litres = widget<QLineEdit>(w, "rashod_pokritija")->text();
+        QVERIFY(litres.endsWith(QStringLiteral(" л")));
+        QVERIFY(summary(w).contains(QStringLiteral("Краска: ") + litres));
+        const QString before = state(w);
+
+        type_over(w, cover, QStringLiteral("Листовая сталь"));
+        QCOMPARE(state(w), before);
+        widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();   // editing ends by the focus moving on
+        QCOMPARE(cover->currentText(), QStringLiteral("Краска"));
+        QCOMPARE(state(w), before);
+        QVERIFY(!summary(w).contains(QStringLiteral("Листовая сталь")));
+        const QStringList rows = report_rows(w);
+        QVERIFY(rows.contains(QStringLiteral("Покрытие=Краска=") + litres));
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QStringLiteral("Листовая сталь")));
+    }
+
+    // Every one of the eight lists: a text that is no item runs no pass and adds no entry, and the item in
+    // use comes back when editing ends; the whole text of another item is that item.
+    void every_list_takes_only_whole_items_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("object");
+        for (const char *m : {"nptp", "zptp", "ztnp", "zsptv", "zvpdvtz", "zvonve"})
+            QTest::newRow(m) << QStringLiteral("cmbx_rejim_raboti_") + m << m << "truboprovod";
+        QTest::newRow("pkvvpo") << "cmbx_rejim_raboti_pkvvpo" << "pkvvpo" << "vozduhovod_pramougolniy";
+        QTest::newRow("cover") << "cmbx_pokritie" << "nptp" << "truboprovod";
+    }
+    void every_list_takes_only_whole_items()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, method);
+        QFETCH(QString, object);
+        MainWindow w;
+        w.show();
+        choose(w, object, QStringLiteral("na_ulice"), method);
+        QComboBox *b = widget<QComboBox>(w, box);
+        const QStringList list = items(b);
+        const QString in_use = b->currentText();
+        const QString before = state(w);
+        const int passes = A::passes(w);
+        for (const QString &text : {QStringLiteral("x"), list.at(1).chopped(1), list.at(1).toLower(),
+                                    list.at(1) + QLatin1Char(' ')}) {
+            b->setEditText(text);
+            QCOMPARE(A::passes(w), passes);
+            QCOMPARE(state(w), before);
+            emit b->lineEdit()->editingFinished();
+            QVERIFY2(b->currentText() == in_use, qPrintable(text));
+            QCOMPARE(items(b), list);
+            QCOMPARE(state(w), before);
+        }
+        b->setEditText(list.at(1));
+        QCOMPARE(b->currentIndex(), 1);
+        MainWindow picked;
+        choose(picked, object, QStringLiteral("na_ulice"), method);
+        widget<QComboBox>(picked, box)->setCurrentIndex(1);
+        QCOMPARE(state(w), state(picked));
+    }
+};
+
+QTEST_MAIN(tst_list_boxes)
+#include "tst_list_boxes.moc"
