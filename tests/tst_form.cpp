@@ -44,6 +44,15 @@ void capture(QtMsgType type, const QMessageLogContext &, const QString &msg)
         captured_warnings << msg;
 }
 
+// The Qt class a form object is built on: the form's own number box extends QDoubleSpinBox and counts as one.
+const QMetaObject *qt_class(const QObject *o)
+{
+    const QMetaObject *mo = o->metaObject();
+    while (mo->superClass() && !QByteArray(mo->className()).startsWith('Q'))
+        mo = mo->superClass();
+    return mo;
+}
+
 // Finds the grid that holds a widget or a layout (by object name) and its cell there.
 struct grid_cell
 {
@@ -147,7 +156,7 @@ private slots:
             bool in_tile = false;
             for (QObject *p = o; p && p != window; p = p->parent())
                 in_tile = in_tile || QLatin1String(p->metaObject()->className()) == QLatin1String("MyRadWidget");
-            if (!in_tile && is_form_object(o) && QLatin1String(o->metaObject()->className()) == cls)
+            if (!in_tile && is_form_object(o) && QLatin1String(qt_class(o)->className()) == cls)
                 ++n;
         }
         QCOMPARE(n, count);

@@ -1,0 +1,242 @@
+// Numbers typed into the form's boxes under several system languages: "." and "," are both the decimal
+// point, a group separator is never taken and a second point is refused, so a typed number means what was
+// typed; the result the form shows is the one for that number.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSpinBox>
+
+#include "app/window/chislovoe_pole.h"
+#include "app/window/mainwindow.h"
+#include "calc/methods_heat_flux.h"
+#include "calc/solver.h"
+#include "shell/pipe_sizes.h"
+#include "shell/vvod_chisla.h"
+#include "window_test_support.h"
+
+using namespace window_test;
+
+Q_DECLARE_METATYPE(QLocale)
+
+namespace {
+
+const QChar nbsp(0x00A0);   // the Russian group separator
+
+QLocale russkiy() { return QLocale(QLocale::Russian, QLocale::Russia); }
+QLocale angliyskiy() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+QLocale nemeckiy() { return QLocale(QLocale::German, QLocale::Germany); }
+
+// A window built under the locale, the outdoor pipe's "zptp" chosen: its boxes are enabled and shown.
+// The default locale must be set before the window is built, since each box takes it when created.
+MainWindow *okno_zptp(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    auto *w = new MainWindow;
+    w->show();
+    choose(*w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    settle();
+    return w;
+}
+
+// As a user types over the box's number: all of it selected, then key by key.
+void napechatat(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    type_text(box, text);
+    settle();
+}
+
+} // namespace
+
+class tst_typed_numbers : public QObject
+{
+    Q_OBJECT
+
+    QLocale iskhodnaya;
+
+private slots:
+    void initTestCase() { iskhodnaya = QLocale(); }
+    void cleanup() { QLocale::setDefault(iskhodnaya); }
+
+    // The rule itself, for the decimal point and group separator of a locale.
+    void pravilo_data()
+    {
+        QTest::addColumn<QString>("chislo");
+        QTest::addColumn<QChar>("tochka");
+        QTest::addColumn<QChar>("razdelitel");
+        QTest::addColumn<bool>("prinyat");
+        QTest::addColumn<QString>("stalo");
+        const QChar zpt(','), tch('.');
+        QTest::newRow("ru: point becomes comma") << "20.5" << zpt << nbsp << true << "20,5";
+        QTest::newRow("ru: comma kept") << "20,5" << zpt << nbsp << true << "20,5";
+        QTest::newRow("en: comma becomes point") << "20,5" << tch << zpt << true << "20.5";
+        QTest::newRow("de: point becomes comma") << "1.234" << zpt << tch << true << "1,234";
+        QTest::newRow("en: thousands comma is a point") << "1,234" << tch << zpt << true << "1.234";
+        // The box itself refuses the second point.
+        QTest::newRow("two points both rewritten") << "2.0,5" << zpt << nbsp << true << "2,0,5";
+        QTest::newRow("negative") << "-5.5" << zpt << nbsp << true << "-5,5";
+        QTest::newRow("empty") << "" << zpt << nbsp << true << "";
+        QTest::newRow("ru: group separator refused") << QString("1" + QString(nbsp) + "234") << zpt << nbsp << false
+                                                     << QString("1" + QString(nbsp) + "234");
+        QTest::newRow("ru: blank refused") << "1 234" << zpt << nbsp << false << "1 234";
+        QTest::newRow("blank at the end refused") << "20 " << tch << zpt << false << "20 ";
+        QTest::newRow("de-CH: apostrophe group refused") << "1'234" << tch << QChar('\'') << false << "1'234";
+    }
+    void pravilo()
+    {
+        QFETCH(QString, chislo);
+        QFETCH(QChar, tochka);
+        QFETCH(QChar, razdelitel);
+        QFETCH(bool, prinyat);
+        QFETCH(QString, stalo);
+        QCOMPARE(prinyat_tekst_chisla(chislo, tochka, razdelitel), prinyat);
+        QCOMPARE(chislo, stalo);
+    }
+
+    // Every box with decimals is the form's own number box, so none of them reads a typed number by the
+    // locale alone; every whole-number box ranges within ±1000, where Qt takes no group separator.
+    void form_number_boxes()
+    {
+        MainWindow w;
+        int s_drobyu = 0, celye = 0;
+        for (QDoubleSpinBox *box : w.findChildren<QDoubleSpinBox *>()) {
+            QVERIFY2(qobject_cast<chislovoe_pole *>(box), qPrintable(box->objectName()));
+            ++s_drobyu;
+        }
+        for (QSpinBox *box : w.findChildren<QSpinBox *>()) {
+            QVERIFY2(box->minimum() > -1000 && box->maximum() < 1000, qPrintable(box->objectName()));
+            ++celye;
+        }
+        QCOMPARE(s_drobyu, 42);
+        QCOMPARE(celye, 9);
+    }
+
+    // Typed key by key over the whole number: the value, and the text as the box shows it while typing, in
+    // the locale's own form. After Enter the value stays.
+    void typed_number_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        const QString q = QStringLiteral("q_zptp");         // 0..900, 2 decimals
+        const QString t_v = QStringLiteral("t_v_zptp");     // -197..105, 1 decimal
+        const QString l = QStringLiteral("l_truboprovoda"); // 0.1..1e8, 1 decimal: Qt takes thousands here
+        const QString k = QStringLiteral("kt_zapasa_akses"); // 1..100, 2 decimals
+        const QString ru_1_234 = QString("1" + QString(nbsp) + "234");
+
+        QTest::newRow("ru 20.5") << russkiy() << q << "20.5" << 20.5 << "20,5";
+        QTest::newRow("ru 20,5") << russkiy() << q << "20,5" << 20.5 << "20,5";
+        QTest::newRow("en 20.5") << angliyskiy() << q << "20.5" << 20.5 << "20.5";
+        QTest::newRow("en 20,5") << angliyskiy() << q << "20,5" << 20.5 << "20.5";
+        QTest::newRow("de 20.5") << nemeckiy() << q << "20.5" << 20.5 << "20,5";
+        QTest::newRow("de 20,5") << nemeckiy() << q << "20,5" << 20.5 << "20,5";
+        QTest::newRow("ru -5.5") << russkiy() << t_v << "-5.5" << -5.5 << "-5,5";
+        QTest::newRow("en -5,5") << angliyskiy() << t_v << "-5,5" << -5.5 << "-5.5";
+        QTest::newRow("en 1,05 reserve") << angliyskiy() << k << "1,05" << 1.05 << "1.05";
+
+        // A second point is refused; the digit after it goes on the number.
+        QTest::newRow("ru second point") << russkiy() << q << "20.5,1" << 20.51 << "20,51";
+        QTest::newRow("en second point") << angliyskiy() << q << "20,5.1" << 20.51 << "20.51";
+        QTest::newRow("de second point") << nemeckiy() << q << "2.0.5" << 2.05 << "2,05";
+
+        // "," and "." are never thousands: "1,234" is 1.234, cut to the box's decimals as any typed decimal.
+        QTest::newRow("en 1,234 in a 2-decimal box") << angliyskiy() << q << "1,234" << 1.23 << "1.23";
+        QTest::newRow("en 1,234 in a long box") << angliyskiy() << l << "1,234" << 1.2 << "1.2";
+        QTest::newRow("de 1.234 in a long box") << nemeckiy() << l << "1.234" << 1.2 << "1,2";
+        QTest::newRow("ru 1,234 in a long box") << russkiy() << l << "1,234" << 1.2 << "1,2";
+        // A blank, the Russian group separator among them, is refused: the digits join up as typed.
+        QTest::newRow("ru 1 234 (nbsp) in a long box") << russkiy() << l << ru_1_234 << 1234.0 << "1234";
+        QTest::newRow("ru 1 234 (blank) in a long box") << russkiy() << l << "1 234" << 1234.0 << "1234";
+        QTest::newRow("en 1 234 (blank) in a long box") << angliyskiy() << l << "1 234" << 1234.0 << "1234";
+    }
+    void typed_number()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QScopedPointer<MainWindow> w(okno_zptp(locale));
+        QDoubleSpinBox *pole = widget<QDoubleSpinBox>(*w, box);
+        QVERIFY(pole->isEnabled());
+        napechatat(pole, typed);
+        QCOMPARE(pole->text(), shown);
+        QCOMPARE(pole->value(), value);
+        QTest::keyClick(pole, Qt::Key_Enter);
+        QCOMPARE(pole->value(), value);
+    }
+
+    // The heat flux typed either way gives the thickness the method gives for 20.5 W/m. With the first steel
+    // size outdoors that is 10.6 mm, while 205 W/m, the number a refused point would leave, gives 0.
+    void typed_heat_flux_result_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const QLocale &locale : {russkiy(), angliyskiy(), nemeckiy()}) {
+            for (const char *typed : {"20.5", "20,5"}) {
+                const QByteArray name = locale.name().toLatin1() + ' ' + typed;
+                QTest::newRow(name.constData()) << locale << QString::fromLatin1(typed);
+            }
+        }
+    }
+    void typed_heat_flux_result()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QScopedPointer<MainWindow> w(okno_zptp(locale));
+        QDoubleSpinBox *q = widget<QDoubleSpinBox>(*w, "q_zptp");
+        napechatat(q, typed);
+        QTest::keyClick(q, Qt::Key_Enter);
+        settle();
+        QCOMPARE(q->value(), 20.5);
+
+        // The method's pure function on the inputs the form shows, for the heat flux meant.
+        const double t_v = widget<QDoubleSpinBox>(*w, "t_v_zptp")->value();
+        const double t_n = widget<QDoubleSpinBox>(*w, "t_n_zptp")->value();
+        const double alpha_n = widget<QSpinBox>(*w, "alpha_n_zptp")->value();
+        const double lambda = widget<QLabel>(*w, "lambda_ins_outside_1")->text().toDouble();
+        const double d = pipe_outer_diameter_mm(QString::fromUtf8("Сталь"),
+                                                widget<QComboBox>(*w, "cmbx_d_n_st")->currentText()) / 1000;
+        const auto tolshina = [&](double potok) {
+            const tolshina_po_q r = tolshina_po_plotnosti_potoka(t_v, t_n, potok, d, alpha_n, lambda, forma_zptp(d));
+            return itog_metoda(r.result, dannye_dla_tolshiny_verny(d, lambda), r.predel).tekst;
+        };
+        QVERIFY2(tolshina(20.5) != tolshina(205), "the case tells 20.5 from 205");
+        QCOMPARE(widget<QLabel>(*w, "tolshina_ins_outside_min_1")->text(), tolshina(20.5));
+    }
+
+    // In a whole-number box a point, a comma or a blank is refused under every locale: the box keeps the
+    // digits typed before it.
+    void whole_number_box_refuses_separators_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        for (const QLocale &locale : {russkiy(), angliyskiy(), nemeckiy()}) {
+            for (const QString &sep : {QStringLiteral("."), QStringLiteral(","), QStringLiteral(" "), QString(nbsp)}) {
+                const QByteArray name = locale.name().toLatin1() + " U+" + QByteArray::number(sep.at(0).unicode(), 16);
+                QTest::newRow(name.constData()) << locale << sep;
+            }
+        }
+    }
+    void whole_number_box_refuses_separators()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        QScopedPointer<MainWindow> w(okno_zptp(locale));
+        click_button(widget<QAbstractButton>(*w, "chb_sp_alpha_n_zptp"));
+        QSpinBox *alpha = widget<QSpinBox>(*w, "alpha_n_zptp");
+        QVERIFY(alpha->isEnabled());
+        napechatat(alpha, QStringLiteral("2") + separator);
+        QCOMPARE(alpha->text(), QStringLiteral("2"));
+        QCOMPARE(alpha->value(), 2);
+    }
+};
+
+QTEST_MAIN(tst_typed_numbers)
+#include "tst_typed_numbers.moc"
