@@ -13,3 +13,25 @@ bool prinyat_tekst_chisla(QString &chislo, QChar tochka, QChar razdelitel_grupp)
     chislo = tekst;
     return true;
 }
+
+bool prinyat_tekst_celogo(const QString &chislo, QChar razdelitel_grupp, QString *celaya_chast, bool *drob)
+{
+    *celaya_chast = chislo;
+    *drob = false;
+    for (int i = 0; i < chislo.size(); ++i) {
+        const QChar c = chislo.at(i);
+        // The points first, as for numbers with decimals.
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            for (int j = i + 1; j < chislo.size(); ++j) {
+                if (!chislo.at(j).isDigit())
+                    return false;
+            }
+            *celaya_chast = chislo.left(i);
+            *drob = true;
+            return true;
+        }
+        if (c == razdelitel_grupp || c.isSpace())
+            return false;
+    }
+    return true;
+}

@@ -10,4 +10,10 @@
 // the box would drop it or read it as thousands, and the number would silently be another one.
 bool prinyat_tekst_chisla(QString &chislo, QChar tochka, QChar razdelitel_grupp);
 
+// The number part of a text typed into a whole-number box. A blank or group separator is refused as above
+// (false). A decimal point ("." or ",") followed by digits only is taken for the time being, but the text is
+// no whole number: *drob is set, and celaya_chast is the part before the point. The box then keeps the value
+// it had (and shows it again when editing ends) rather than drop the point and read "2,5" as 25.
+bool prinyat_tekst_celogo(const QString &chislo, QChar razdelitel_grupp, QString *celaya_chast, bool *drob);
+
 #endif

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QSpinBox>
 
+#include "app/window/celoe_pole.h"
 #include "app/window/chislovoe_pole.h"
 #include "app/window/mainwindow.h"
 #include "calc/methods_heat_flux.h"
@@ -97,8 +98,40 @@ private slots:
         QCOMPARE(chislo, stalo);
     }
 
-    // Every box with decimals is the form's own number box, so none of them reads a typed number by the
-    // locale alone; every whole-number box ranges within ±1000, where Qt takes no group separator.
+    // The whole-number rule: the part before a decimal point, and whether there was one.
+    void pravilo_celogo_data()
+    {
+        QTest::addColumn<QString>("chislo");
+        QTest::addColumn<QChar>("razdelitel");
+        QTest::addColumn<bool>("prinyat");
+        QTest::addColumn<QString>("celaya");
+        QTest::addColumn<bool>("drob");
+        QTest::newRow("whole") << "25" << QChar(',') << true << "25" << false;
+        QTest::newRow("en: comma is a point, not thousands") << "2,5" << QChar(',') << true << "2" << true;
+        QTest::newRow("ru: point") << "2.5" << nbsp << true << "2" << true;
+        QTest::newRow("point at the end") << "2," << nbsp << true << "2" << true;
+        QTest::newRow("letter after the point") << "2,a" << nbsp << false << "2,a" << false;
+        QTest::newRow("ru: group separator") << QString("1" + QString(nbsp) + "2") << nbsp << false
+                                             << QString("1" + QString(nbsp) + "2") << false;
+        QTest::newRow("blank") << "1 2" << QChar(',') << false << "1 2" << false;
+    }
+    void pravilo_celogo()
+    {
+        QFETCH(QString, chislo);
+        QFETCH(QChar, razdelitel);
+        QFETCH(bool, prinyat);
+        QFETCH(QString, celaya);
+        QFETCH(bool, drob);
+        QString chast;
+        bool est_drob = true;
+        QCOMPARE(prinyat_tekst_celogo(chislo, razdelitel, &chast, &est_drob), prinyat);
+        if (prinyat) {
+            QCOMPARE(chast, celaya);
+            QCOMPARE(est_drob, drob);
+        }
+    }
+
+    // Every number box is one of the form's own, so none of them reads a typed number by the locale alone.
     void form_number_boxes()
     {
         MainWindow w;
@@ -108,7 +141,7 @@ private slots:
             ++s_drobyu;
         }
         for (QSpinBox *box : w.findChildren<QSpinBox *>()) {
-            QVERIFY2(box->minimum() > -1000 && box->maximum() < 1000, qPrintable(box->objectName()));
+            QVERIFY2(qobject_cast<celoe_pole *>(box), qPrintable(box->objectName()));
             ++celye;
         }
         QCOMPARE(s_drobyu, 42);
@@ -224,6 +257,8 @@ private slots:
             }
         }
     }
+    // A blank or group separator is refused; a decimal point makes no whole number, so "2,5" is never 25:
+    // the box keeps 2, the value typed before the point, and shows it again after Enter.
     void whole_number_box_refuses_separators()
     {
         QFETCH(QLocale, locale);
@@ -232,9 +267,20 @@ private slots:
         click_button(widget<QAbstractButton>(*w, "chb_sp_alpha_n_zptp"));
         QSpinBox *alpha = widget<QSpinBox>(*w, "alpha_n_zptp");
         QVERIFY(alpha->isEnabled());
+        const bool tochka = separator == QLatin1String(".") || separator == QLatin1String(",");
         napechatat(alpha, QStringLiteral("2") + separator);
-        QCOMPARE(alpha->text(), QStringLiteral("2"));
+        QCOMPARE(alpha->text(), tochka ? QStringLiteral("2") + separator : QStringLiteral("2"));
         QCOMPARE(alpha->value(), 2);
+        type_text(alpha, QStringLiteral("5"));
+        QCOMPARE(alpha->value(), tochka ? 2 : 25);
+        QTest::keyClick(alpha, Qt::Key_Return);
+        QCOMPARE(alpha->value(), tochka ? 2 : 25);
+        QCOMPARE(alpha->text(), tochka ? QStringLiteral("2") : QStringLiteral("25"));
+        // Letters after a point are refused as anywhere else.
+        if (tochka) {
+            napechatat(alpha, QStringLiteral("3") + separator + QStringLiteral("a"));
+            QCOMPARE(alpha->text(), QStringLiteral("3") + separator);
+        }
     }
 };
 
