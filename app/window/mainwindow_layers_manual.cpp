@@ -16,6 +16,7 @@
 #include "catalog/catalog.h"
 #include "catalog/layer_selection.h"
 #include "app/window/mainwindow_layers_common.h"
+#include "app/window/punkt_spiska.h"
 
 namespace {
 
@@ -186,8 +187,9 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 {
     if (text.isEmpty() || text == sloy_tekst_v_dele[k])
         return false;
-    // Only an entry of the box's own list: a line the list does not offer has no size that fits here.
-    if (sloy_box[k]->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    // Only an entry of the box's own list: a line the list does not offer has no size that fits here. A
+    // typed entry becomes the current one, so that the arrow keys go on from the entry in use.
+    if (!vzat_punkt(sloy_box[k], text))
         return false;
     sloy_tekst_v_dele[k] = text;
     return true;
