@@ -168,6 +168,12 @@ private slots:
         soobsheniya.clear();
         otkritie.clear();
         debug_lines.clear();
+        // A test that stopped half way leaves its own folder or opener behind.
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
     }
 
     // ---- through the window ----
@@ -545,10 +551,10 @@ private slots:
             otkritie << url;
             return true;
         });
-        zapisannie = QDir(vremennaya).entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Time);
-        QCOMPARE(zapisannie.size(), 2);
-        const QString second = QDir(vremennaya).filePath(zapisannie.first() == QFileInfo(path).fileName()
-                                                             ? zapisannie.last() : zapisannie.first());
+        zapisannie = QDir(vremennaya).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        zapisannie.removeOne(QFileInfo(path).fileName());
+        QCOMPARE(zapisannie.size(), 1);
+        const QString second = QDir(vremennaya).filePath(zapisannie.first());
         QCOMPARE(soobsheniya, (QStringList{vo_vremennoy(path), vo_vremennoy(second), ne_otkrit(second)}));
 
         // The documents folder usable again: no word of the temporary folder.

@@ -84,6 +84,16 @@ private slots:
         word_object::ustanovit_papku_dokumentov(QString());
     }
 
+    // A test that stopped half way leaves its own folder or opener behind.
+    void init()
+    {
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+    }
+
     void template_unchanged_has_page_paragraphs_and_bookmarks()
     {
         sessiya s = novaya();
