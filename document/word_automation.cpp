@@ -1,5 +1,6 @@
 #include "document/word_automation.h"
 
+#include "document/noviy_fail.h"
 #include "document/opc_package.h"
 #include "document/word_document.h"
 
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -54,6 +54,7 @@ struct session
     QStringList written;
     QStringList not_opened;
     QString error;
+    bool in_temp = false;   // a document went into the temporary folder
     std::function<bool(const QUrl &)> open;
 };
 
@@ -188,50 +189,29 @@ std::shared_ptr<word_doc> open_template(const QString &path)
     return doc;
 }
 
-QString documents_folder()
+// The folder the documents go to: the one set for tests or the user's documents folder, made when missing.
+// When it cannot be made or is no folder, the temporary folder, and `vremennaya` says so.
+QString documents_folder(bool *vremennaya)
 {
-    if (!papka_dokumentov().isEmpty())
-        return papka_dokumentov();
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!docs.isEmpty() && QDir().mkpath(docs))
-        return docs;
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString papka = !papka_dokumentov().isEmpty()
+                              ? papka_dokumentov()
+                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!papka.isEmpty() && QDir().mkpath(papka))
+        return papka;
+    // Qt gives an empty temporary folder when TMPDIR names no folder; then the documents folder is tried
+    // all the same, and the failed write there says why it cannot be used.
+    const QString vremennaya_papka = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (vremennaya_papka.isEmpty())
+        return papka;
+    *vremennaya = true;
+    return vremennaya_papka;
 }
 
-// Writes the bytes under a name that no file has yet: "Расчет теплоизоляции <date> <time>.docx", with
-// " (2)", " (3)", ... when that name is taken. Never overwrites a file.
-QString write_new_file(const QString &folder, const QByteArray &bytes, QString *error)
+// "Расчет теплоизоляции <date> <time>": the file name of a report, without its number and extension.
+QString imya_otcheta()
 {
-    const QString base = QStringLiteral("Расчет теплоизоляции ")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    for (int n = 1; n <= 100; ++n) {
-        const QString name = base + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".docx");
-        const QString path = QDir(folder).filePath(name);
-        if (QFileInfo::exists(path))
-            continue;
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path))
-                continue;
-            *error = path + QStringLiteral(": ") + f.errorString();
-            return QString();
-        }
-        if (f.write(bytes) != bytes.size() || !f.flush()) {
-            *error = path + QStringLiteral(": ") + f.errorString();
-            f.close();
-            f.remove();
-            return QString();
-        }
-        f.close();
-        if (f.error() != QFileDevice::NoError) {
-            *error = path + QStringLiteral(": ") + f.errorString();
-            f.remove();
-            return QString();
-        }
-        return path;
-    }
-    *error = folder + QStringLiteral(": no free file name");
-    return QString();
+    return QStringLiteral("Расчет теплоизоляции ")
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
 using object_state = word_object::state;
@@ -460,8 +440,13 @@ void word_object::setVisible(bool visible)
         QString error;
         const QByteArray bytes = package.write_zip(&error);
         QString path;
-        if (!bytes.isEmpty())
-            path = write_new_file(documents_folder(), bytes, &error);
+        if (!bytes.isEmpty()) {
+            bool vremennaya = false;
+            const QString folder = documents_folder(&vremennaya);
+            path = zapisat_noviy_fail(folder, imya_otcheta(), bytes, &error);
+            if (!path.isEmpty() && vremennaya)
+                d->s->in_temp = true;
+        }
         if (path.isEmpty()) {
             d->s->error = error;
             qDebug().noquote() << QStringLiteral("word_object: document not written: ") + error;
@@ -492,6 +477,11 @@ QStringList word_object::neotkritie_faili() const
 QString word_object::oshibka_zapisi() const
 {
     return d->s ? d->s->error : QString();
+}
+
+bool word_object::vo_vremennoy_papke() const
+{
+    return d->s && d->s->in_temp;
 }
 
 void word_object::otkrivat_cherez(std::function<bool(const QUrl &)> f)

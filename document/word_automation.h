@@ -14,8 +14,9 @@ class QUrl;
 // documents, bookmarks, ranges, tables, cells and shadings are reached by member texts, one call at a
 // time, the way a desktop word processor's automation model is driven. The documents live in memory as
 // Office Open XML; showing the application ("Visible") writes each new document as a .docx file into the
-// user's documents folder under a fresh name and hands it to the opener the caller gave (the window gives
-// the desktop's default application); without an opener a written document counts as not opened.
+// user's documents folder (the temporary folder when that one cannot be used) under a fresh name and hands
+// it to the opener the caller gave (the window gives the desktop's default application); without an opener
+// a written document counts as not opened.
 //
 // Only the members the report uses are known; any other member text, a wrong argument or a missing
 // target gives no object (querySubObject returns nullptr) or an invalid result (dynamicCall returns an
@@ -51,12 +52,15 @@ public:
     QStringList zapisannie_faili() const;
     QStringList neotkritie_faili() const;
     QString oshibka_zapisi() const;
+    // Whether the documents folder could not be used, so that the files went into the temporary folder.
+    bool vo_vremennoy_papke() const;
 
     // How the documents written on showing are opened (application object only); true when opened.
     void otkrivat_cherez(std::function<bool(const QUrl &)> otkrivatel);
 
-    // For tests: the folder the documents go to (empty: the user's documents folder) and the way they
-    // are opened, in place of the opener given above (empty: that opener again).
+    // For tests: the folder the documents go to (empty: the user's documents folder; made when missing, and
+    // the temporary folder stands in when it cannot be) and the way they are opened, in place of the opener
+    // given above (empty: that opener again).
     static void ustanovit_papku_dokumentov(const QString &path);
     static void ustanovit_otkrivatel(std::function<bool(const QUrl &)> otkrivatel);
 

@@ -17,8 +17,12 @@
 #include "document/table_fit.h"
 #include "document/word_automation.h"
 #include "shell/wizard_rules.h"
+#include "folder_test_support.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
+
+#include <QPointer>
+#include <QProcess>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
 // rows as plain functions are tested in tst_report_rows.
@@ -76,6 +80,34 @@ const QMap<int, QString> &podpisi_strok()
 
 // What a press says while no method is chosen for the object shown.
 const QString net_metoda = QStringLiteral("Сначала выберите метод расчета: отчет составляется по выбранному методу.");
+
+// What the user is told of a written report that was not opened, and of one in the temporary folder.
+QString ne_otkrit(const QString &path)
+{
+    return QStringLiteral("Отчет сохранен в файл\n") + path
+           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре.");
+}
+QString vo_vremennoy(const QString &path)
+{
+    return QStringLiteral("Папка документов недоступна, поэтому отчет сохранен во временную папку, в файл\n") + path;
+}
+
+// A stand-in for the desktop's launcher: a shell script that records its arguments, one a line, into
+// `zapis` and ends with `kod`; made executable unless asked not to be.
+QString fake_launcher(const QString &folder, const QString &name, const QString &telo, bool ispolnyaemiy = true)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#!/bin/sh\n" + telo.toUtf8() + "\n");
+    f.close();
+    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
+    if (ispolnyaemiy)
+        p |= QFile::ExeOwner;
+    QFile::setPermissions(path, p);
+    return path;
+}
 
 } // namespace
 
@@ -136,6 +168,12 @@ private slots:
         soobsheniya.clear();
         otkritie.clear();
         debug_lines.clear();
+        // A test that stopped half way leaves its own folder or opener behind.
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
     }
 
     // ---- through the window ----
@@ -454,12 +492,27 @@ private slots:
         QVERIFY(!path.isEmpty());
         QCOMPARE(soobsheniya.size(), 1);
         QVERIFY(soobsheniya.first().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(soobsheniya.first(), ne_otkrit(path));
 
-        const QString net = papka.filePath(QStringLiteral("net/takoy"));
-        word_object::ustanovit_papku_dokumentov(net);
-        QVERIFY(press(w).isEmpty());
+        // A folder that refuses the file: the reason in Russian, with the file that was tried. Root, whom
+        // permissions do not stop, presses as an unprivileged user.
+        QTemporaryDir zdes;
+        const QString tolko_chtenie = folder_test::read_only_folder(zdes.path());
+        word_object::ustanovit_papku_dokumentov(tolko_chtenie);
+        {
+            folder_test::without_root bez_root;
+            if (!bez_root.ok)
+                QSKIP("root cannot take an unprivileged user here, and writes as root ignore permissions");
+            QVERIFY(press(w).isEmpty());
+        }
         QCOMPARE(soobsheniya.size(), 2);
         QVERIFY(soobsheniya.last().startsWith(QStringLiteral("Отчет не сформирован: ")));
+        QVERIFY2(soobsheniya.last().startsWith(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
+                                               + tolko_chtenie + QStringLiteral("/Расчет теплоизоляции ")),
+                 qPrintable(soobsheniya.last()));
+        QVERIFY2(soobsheniya.last().endsWith(QStringLiteral(".docx: нет прав на запись в эту папку).")),
+                 qPrintable(soobsheniya.last()));
+        QVERIFY(QDir(tolko_chtenie).isEmpty());
         QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
 
         word_object::ustanovit_papku_dokumentov(papka.path());
@@ -467,6 +520,120 @@ private slots:
             otkritie << url;
             return true;
         });
+    }
+
+    // A documents folder that cannot be made: the report goes into the temporary folder, and the user is
+    // told so with the path, before any message of opening.
+    void report_in_the_temporary_folder_says_where_it_is()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("ztnp")));
+        QTemporaryDir zdes;
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(vremennaya));
+        folder_test::temp_folder_at tmp(vremennaya);
+        word_object::ustanovit_papku_dokumentov(folder_test::path_under_a_file(zdes.path()));
+
+        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+        QStringList zapisannie = QDir(vremennaya).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        QCOMPARE(zapisannie.size(), 1);
+        const QString path = QDir(vremennaya).filePath(zapisannie.first());
+        QCOMPARE(soobsheniya, QStringList{vo_vremennoy(path)});
+        QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
+
+        // Not opened either: both are said, where it is first.
+        word_object::ustanovit_otkrivatel([](const QUrl &) { return false; });
+        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
+        zapisannie = QDir(vremennaya).entryList({QStringLiteral("*.docx")}, QDir::Files);
+        zapisannie.removeOne(QFileInfo(path).fileName());
+        QCOMPARE(zapisannie.size(), 1);
+        const QString second = QDir(vremennaya).filePath(zapisannie.first());
+        QCOMPARE(soobsheniya, (QStringList{vo_vremennoy(path), vo_vremennoy(second), ne_otkrit(second)}));
+
+        // The documents folder usable again: no word of the temporary folder.
+        soobsheniya.clear();
+        QVERIFY(!press(w).isEmpty());
+        QVERIFY(soobsheniya.isEmpty());
+    }
+
+    // The desktop's launcher, started and not waited for: what it ends with decides whether the user hears
+    // of it. Each row: the launcher's script (or none), whether it is executable, whether it counts as failed.
+    void launcher_outcome_is_reported_data()
+    {
+        QTest::addColumn<QString>("telo");
+        QTest::addColumn<bool>("ispolnyaemiy");
+        QTest::addColumn<bool>("neudacha");
+        const QString zapis = QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n");
+        QTest::newRow("opens and exits 0") << zapis + QStringLiteral("exit 0") << true << false;
+        QTest::newRow("no program for the file, exits 3") << zapis + QStringLiteral("exit 3") << true << true;
+        QTest::newRow("exits 0 after a while") << zapis + QStringLiteral("sleep 0.2; exit 0") << true << false;
+        QTest::newRow("killed") << zapis + QStringLiteral("kill -9 $$") << true << true;
+        QTest::newRow("not executable") << zapis + QStringLiteral("exit 0") << false << true;
+        QTest::newRow("missing") << QString() << true << true;
+    }
+
+    void launcher_outcome_is_reported()
+    {
+        QFETCH(QString, telo);
+        QFETCH(bool, ispolnyaemiy);
+        QFETCH(bool, neudacha);
+        QTemporaryDir zdes;
+        const QString launcher = telo.isNull() ? zdes.filePath(QStringLiteral("net_takogo"))
+                                               : fake_launcher(zdes.path(), QStringLiteral("open"), telo, ispolnyaemiy);
+        QVERIFY(!launcher.isEmpty());
+        // A name a shell would split or expand, had it been given one.
+        const QString fail = zdes.filePath(QStringLiteral("Расчет теплоизоляции $(echo x) `y` 'z' \"q\" ; * (2).docx"));
+
+        QObject vladelec;
+        int neudach = 0;
+        QPointer<QProcess> process =
+            zapustit_otkrivatel(launcher, fail, &vladelec, [&neudach] { ++neudach; });
+        QVERIFY(process);
+        QTRY_VERIFY_WITH_TIMEOUT(!process, 10000);
+        // A failure is told once, through the event loop.
+        settle();
+        QCOMPARE(neudach, neudacha ? 1 : 0);
+        if (!neudacha) {
+            QFile args(zdes.filePath(QStringLiteral("args")));
+            QVERIFY(args.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(args.readAll()), fail + QLatin1Char('\n'));
+        }
+    }
+
+    // The window may close while the launcher runs: its failure then tells no one, and the process object
+    // still goes away.
+    void launcher_outliving_its_owner_is_harmless()
+    {
+        QTemporaryDir zdes;
+        const QString launcher = fake_launcher(zdes.path(), QStringLiteral("open"), QStringLiteral("sleep 0.3; exit 3"));
+        int neudach = 0;
+        auto vladelec = std::make_unique<QObject>();
+        QPointer<QProcess> process =
+            zapustit_otkrivatel(launcher, zdes.filePath(QStringLiteral("a.docx")), vladelec.get(), [&neudach] { ++neudach; });
+        QVERIFY(process);
+        vladelec.reset();
+        QVERIFY(process);   // not killed with its owner
+        QTRY_VERIFY_WITH_TIMEOUT(!process, 10000);
+        settle();
+        QCOMPARE(neudach, 0);
+
+        // Gone right after the launcher ended, before the failure is told.
+        vladelec = std::make_unique<QObject>();
+        process = zapustit_otkrivatel(fake_launcher(zdes.path(), QStringLiteral("fail"), QStringLiteral("exit 3")),
+                                      zdes.filePath(QStringLiteral("a.docx")), vladelec.get(), [&neudach] { ++neudach; });
+        QVERIFY(process);
+        QObject::connect(process.data(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                         [&vladelec] { vladelec.reset(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!process, 10000);
+        QVERIFY(!vladelec);
+        settle();
+        QCOMPARE(neudach, 0);
     }
 
     // The heat-flux caption of a flat surface is rich text in the window; the report prints it as text.

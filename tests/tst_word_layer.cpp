@@ -1,8 +1,11 @@
 #include <QtTest>
 
+#include "document/noviy_fail.h"
 #include "document/word_automation.h"
+#include "folder_test_support.h"
 #include "report_docx_reader.h"
 
+#include <cerrno>
 #include <memory>
 
 // The word-processor layer on its own: scripted automation calls on the report template, the written
@@ -79,6 +82,16 @@ private slots:
     {
         word_object::ustanovit_otkrivatel(nullptr);
         word_object::ustanovit_papku_dokumentov(QString());
+    }
+
+    // A test that stopped half way leaves its own folder or opener behind.
+    void init()
+    {
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([this](const QUrl &url) {
+            otkritie << url;
+            return true;
+        });
     }
 
     void template_unchanged_has_page_paragraphs_and_bookmarks()
@@ -417,16 +430,157 @@ private slots:
         QCOMPARE(a.app->neotkritie_faili(), QStringList{path});
         QVERIFY(a.app->oshibka_zapisi().isEmpty());
 
-        word_object::ustanovit_papku_dokumentov(papka.filePath(QStringLiteral("net/takoy/papki")));
-        sessiya b = novaya();
-        QVERIFY(b.show().isEmpty());
-        QVERIFY(!b.app->oshibka_zapisi().isEmpty());
+        // Neither the documents folder nor the temporary folder can be used: nothing is written, and the
+        // reason names the file tried in the documents folder.
+        QTemporaryDir zdes;
+        const QString net_papki = folder_test::path_under_a_file(papka.path());
+        word_object::ustanovit_papku_dokumentov(net_papki);
+        {
+            folder_test::temp_folder_at tmp(folder_test::path_under_a_file(zdes.path()));
+            sessiya b = novaya();
+            QVERIFY(b.show().isEmpty());
+            QVERIFY(b.app->oshibka_zapisi().startsWith(net_papki + QStringLiteral("/Расчет теплоизоляции ")));
+            QVERIFY(b.app->oshibka_zapisi().endsWith(QStringLiteral(".docx: папка не найдена")));
+            QVERIFY(b.app->zapisannie_faili().isEmpty());
+            QVERIFY(!b.app->vo_vremennoy_papke());
+        }
 
         word_object::ustanovit_papku_dokumentov(papka.path());
         word_object::ustanovit_otkrivatel([this](const QUrl &url) {
             otkritie << url;
             return true;
         });
+    }
+
+    // The documents folder is made when missing, as the user's own one is; one that cannot be made gives
+    // way to the temporary folder, and the application says so.
+    void unusable_documents_folder_gives_way_to_the_temporary_folder()
+    {
+        QTemporaryDir zdes;
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(vremennaya));
+        folder_test::temp_folder_at tmp(vremennaya);
+
+        const QString novaya_papka = papka.filePath(QStringLiteral("net/takoy/papki"));
+        word_object::ustanovit_papku_dokumentov(novaya_papka);
+        sessiya a = novaya();
+        const QString pa = a.show();
+        QCOMPARE(QFileInfo(pa).absolutePath(), novaya_papka);
+        QVERIFY(!a.app->vo_vremennoy_papke());
+
+        word_object::ustanovit_papku_dokumentov(folder_test::path_under_a_file(papka.path()));
+        otkritie.clear();
+        sessiya b = novaya();
+        const QString pb = b.show();
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        QVERIFY(!pb.isEmpty());
+        QCOMPARE(QFileInfo(pb).absolutePath(), vremennaya);
+        QVERIFY(b.app->vo_vremennoy_papke());
+        QVERIFY(b.app->oshibka_zapisi().isEmpty());
+        QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(pb)});
+        QVERIFY(body_of(pb).ok);
+    }
+
+    // A name is taken by whatever stands there; a link that points nowhere is neither followed nor
+    // replaced. Each row: what stands under the first names, and the suffix of the name written.
+    void taken_names_are_skipped_data()
+    {
+        QTest::addColumn<QStringList>("v_puti");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("nothing") << QStringList{} << QString();
+        QTest::newRow("a file") << QStringList{QStringLiteral("file")} << QStringLiteral(" (2)");
+        QTest::newRow("a folder") << QStringList{QStringLiteral("folder")} << QStringLiteral(" (2)");
+        QTest::newRow("a link to nowhere") << QStringList{QStringLiteral("dangling")} << QStringLiteral(" (2)");
+        QTest::newRow("a link to a file") << QStringList{QStringLiteral("link")} << QStringLiteral(" (2)");
+        QTest::newRow("all of them") << QStringList{QStringLiteral("dangling"), QStringLiteral("folder"),
+                                                    QStringLiteral("file"), QStringLiteral("link")}
+                                     << QStringLiteral(" (5)");
+    }
+
+    void taken_names_are_skipped()
+    {
+        QFETCH(QStringList, v_puti);
+        QFETCH(QString, suffix);
+        QTemporaryDir zdes;
+        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString nikuda = zdes.filePath(QStringLiteral("nikuda"));
+        const QString chujoy = zdes.filePath(QStringLiteral("chujoy.txt"));
+        QFile c(chujoy);
+        QVERIFY(c.open(QIODevice::WriteOnly) && c.write("chujoy") == 6);
+        c.close();
+        for (int i = 0; i < v_puti.size(); ++i) {
+            const QString put = zdes.filePath(osnova + (i == 0 ? QString() : QStringLiteral(" (%1)").arg(i + 1))
+                                              + QStringLiteral(".docx"));
+            if (v_puti.at(i) == QLatin1String("file"))
+                QVERIFY(QFile::copy(chujoy, put));
+            else if (v_puti.at(i) == QLatin1String("folder"))
+                QVERIFY(QDir().mkdir(put));
+            else if (v_puti.at(i) == QLatin1String("dangling"))
+                QVERIFY(QFile::link(nikuda, put));
+            else
+                QVERIFY(QFile::link(chujoy, put));
+        }
+
+        QString oshibka;
+        const QString put = zapisat_noviy_fail(zdes.path(), osnova, QByteArrayLiteral("docx"), &oshibka);
+        QCOMPARE(oshibka, QString());
+        QCOMPARE(put, zdes.filePath(osnova + suffix + QStringLiteral(".docx")));
+        QFile f(put);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArrayLiteral("docx"));
+        // What stood in the way is as it was: no link followed, no file overwritten.
+        QVERIFY(!QFileInfo::exists(nikuda));
+        QFile c2(chujoy);
+        QVERIFY(c2.open(QIODevice::ReadOnly));
+        QCOMPARE(c2.readAll(), QByteArrayLiteral("chujoy"));
+    }
+
+    void no_free_name_is_reported()
+    {
+        QTemporaryDir zdes;
+        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        for (int n = 1; n <= 100; ++n) {
+            QFile f(zdes.filePath(osnova + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".docx")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QString oshibka;
+        QVERIFY(zapisat_noviy_fail(zdes.path(), osnova, QByteArrayLiteral("docx"), &oshibka).isEmpty());
+        QCOMPARE(oshibka, zdes.path() + QStringLiteral(": нет свободного имени файла"));
+        QCOMPARE(QDir(zdes.path()).entryList(QDir::Files).size(), 100);
+    }
+
+    // No folder at all is no folder: nothing goes into the current directory.
+    void empty_folder_writes_nothing()
+    {
+        QString oshibka;
+        QVERIFY(zapisat_noviy_fail(QString(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
+                                   QByteArrayLiteral("docx"), &oshibka).isEmpty());
+        QCOMPARE(oshibka, QStringLiteral("папка не найдена"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00.docx")));
+    }
+
+    void write_error_reasons_are_russian_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("ENOSPC") << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("EDQUOT") << int(EDQUOT) << QStringLiteral("на диске нет места");
+        QTest::newRow("EACCES") << int(EACCES) << QStringLiteral("нет прав на запись в эту папку");
+        QTest::newRow("EPERM") << int(EPERM) << QStringLiteral("нет прав на запись в эту папку");
+        QTest::newRow("EROFS") << int(EROFS) << QStringLiteral("диск доступен только для чтения");
+        QTest::newRow("ENOENT") << int(ENOENT) << QStringLiteral("папка не найдена");
+        QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("папка не найдена");
+        QTest::newRow("EEXIST") << int(EEXIST) << QStringLiteral("нет свободного имени файла");
+        // Any other cause keeps the system's words.
+        QTest::newRow("EIO") << int(EIO) << qt_error_string(EIO);
+    }
+
+    void write_error_reasons_are_russian()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, prichina);
+        QCOMPARE(prichina_oshibki_zapisi(kod), prichina);
+        QVERIFY(!prichina.isEmpty());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -186,7 +187,7 @@ void MainWindow::on_pushButton_released()
     std::unique_ptr<word_object> word(new word_object(QStringLiteral("Word.Application")));
     if (word->isNull())
         return otkaz(QStringLiteral("не удалось запустить текстовый процессор."));
-    word->otkrivat_cherez(otkrit_dokument);
+    word->otkrivat_cherez([this](const QUrl &url) { return otkrit_dokument(url, this); });
     const QString prichina = sostavit_otchet(word.get(), soderjanie);
     if (!prichina.isEmpty())
         return otkaz(prichina);
@@ -195,9 +196,10 @@ void MainWindow::on_pushButton_released()
     word->setProperty("Visible", true);
     if (!word->oshibka_zapisi().isEmpty())
         return otkaz(QStringLiteral("не удалось записать файл отчета (") + word->oshibka_zapisi() + QStringLiteral(")."));
+    if (word->vo_vremennoy_papke())
+        soobshenie_otcheta(tekst_vo_vremennoy_papke(word->zapisannie_faili().first()));
     if (!word->neotkritie_faili().isEmpty())
-        soobshenie_otcheta(QStringLiteral("Отчет сохранен в файл\n") + QDir::toNativeSeparators(word->neotkritie_faili().first())
-                           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре."));
+        soobshenie_otcheta(tekst_ne_otkrit(word->neotkritie_faili().first()));
 }
 
 QString MainWindow::poisk_mu_faktor(QString ins_name_f)

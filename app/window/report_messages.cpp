@@ -1,10 +1,16 @@
 #include "app/window/report_messages.h"
 
 #include <QDebug>
-#include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -22,13 +28,62 @@ bool bez_ekrana()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-bool otkrit_dokument(const QUrl &url)
+QProcess *zapustit_otkrivatel(const QString &programma, const QString &put, QObject *vladelec,
+                              std::function<void()> neudacha)
+{
+    // Not a child of the owner: a child would be killed when the window closes, and the signal of its end
+    // would reach a window half destroyed. The owner is only watched.
+    auto *process = new QProcess;
+    QPointer<QObject> komu(vladelec);
+    auto zakonchen = std::make_shared<bool>(false);
+    auto konec = [process, komu, neudacha, zakonchen](bool udalos) {
+        if (*zakonchen)
+            return;
+        *zakonchen = true;
+        // Through the event loop: never inside the call that started the launcher.
+        if (!udalos && komu)
+            QTimer::singleShot(0, komu.data(), neudacha);
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [konec](QProcess::ProcessError e) {
+        // A crash is followed by finished(); only a launcher that never ran ends here.
+        if (e == QProcess::FailedToStart)
+            konec(false);
+    });
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [konec](int kod, QProcess::ExitStatus kak) { konec(kak == QProcess::NormalExit && kod == 0); });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(programma, QStringList{put});
+    return process;
+}
+
+bool otkrit_dokument(const QUrl &url, QWidget *okno)
 {
     if (bez_ekrana()) {   // no desktop application without a real screen
         qDebug().noquote() << QStringLiteral("word_object: not opened without a screen: ") + url.toLocalFile();
         return true;
     }
-    return QDesktopServices::openUrl(url);
+    // The launcher's exit status tells whether the file was opened, which QDesktopServices::openUrl does not.
+    const QString zapuskatel = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (zapuskatel.isEmpty())
+        return false;
+    const QString put = url.toLocalFile();
+    zapustit_otkrivatel(zapuskatel, put, okno, [okno, put] { pokazat_soobshenie_otcheta(okno, tekst_ne_otkrit(put)); });
+    return true;
+}
+
+QString tekst_ne_otkrit(const QString &put)
+{
+    return QStringLiteral("Отчет сохранен в файл\n") + QDir::toNativeSeparators(put)
+           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре.");
+}
+
+QString tekst_vo_vremennoy_papke(const QString &put)
+{
+    return QStringLiteral("Папка документов недоступна, поэтому отчет сохранен во временную папку, в файл\n")
+           + QDir::toNativeSeparators(put);
 }
 
 void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+class QProcess;
 class QUrl;
 class QWidget;
 
@@ -12,9 +14,21 @@ class QWidget;
 // tests): then nothing may wait for the user or start a desktop application.
 bool bez_ekrana();
 
-// Opens a written report with the desktop's default application; without a real screen it opens nothing,
-// says so on the debug output and counts the file as opened.
-bool otkrit_dokument(const QUrl &url);
+// Starts the desktop's launcher `programma` on the file `put`, given as an argument of its own (no shell),
+// and does not wait for it. `neudacha` runs once, from the event loop, when the launcher cannot be started,
+// crashes or ends with a non-zero exit code; it does not run once `vladelec` is gone. The process object
+// deletes itself when the launcher has ended or could not start.
+QProcess *zapustit_otkrivatel(const QString &programma, const QString &put, QObject *vladelec,
+                              std::function<void()> neudacha);
+
+// Opens a written report with the desktop's launcher (xdg-open). True when the launcher started; should it
+// fail later, the window `okno` shows the message of an unopened report. False when there is no launcher.
+// Without a real screen it opens nothing, says so on the debug output and counts the file as opened.
+bool otkrit_dokument(const QUrl &url, QWidget *okno);
+
+// The messages of a written report: it could not be opened; it went into the temporary folder.
+QString tekst_ne_otkrit(const QString &put);
+QString tekst_vo_vremennoy_papke(const QString &put);
 
 // What the report tells the user: a message box, or, in tests, whatever was installed instead.
 void pokazat_soobshenie_otcheta(QWidget *parent, const QString &text);
