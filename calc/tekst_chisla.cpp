@@ -32,3 +32,10 @@ QString tekst_chisla(double v, const QString &edinica)
 {
     return std::isfinite(v) ? tekst_chisla(v) + edinica : tekst_chisla(v);
 }
+
+QString tekst_s_edinicey(const QString &tekst, const QString &edinica)
+{
+    bool chislo = false;
+    const double v = tekst.toDouble(&chislo);
+    return chislo && std::isfinite(v) ? tekst + edinica : tekst;
+}

@@ -16,4 +16,8 @@ QString tekst_chisla(double v);
 // text alone, since a unit follows a number only.
 QString tekst_chisla(double v, const QString &edinica);
 
+// A text the program wrote for a figure followed by the unit when it holds a number ("23.1 мм"), alone
+// when it is one of the texts shown instead of a number (">300, расчет невозможен").
+QString tekst_s_edinicey(const QString &tekst, const QString &edinica);
+
 #endif

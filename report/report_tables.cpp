@@ -248,7 +248,7 @@ QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v)
     const aksessuary_nastroyki &n = v.nastroyki;
     QVector<stroka_rezultatov> s;
     s.append({1, true, true,
-              {QStringLiteral("Расчетная толщина теплоизоляции"), v.tolshina_text + QStringLiteral(" мм")}});
+              {QStringLiteral("Расчетная толщина теплоизоляции"), tekst_s_edinicey(v.tolshina_text, QStringLiteral(" мм"))}});
     s.append({3, true, false, {QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия"), n.kt_zapasa_ti_pokr}});
     int i = 4;
     for (int k = 0; k < 3; ++k) {

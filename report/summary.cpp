@@ -50,7 +50,8 @@ QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &v, const aksessu
     };
 
     zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), false);
-    stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + v.tolshina_text + QStringLiteral(" мм"));
+    stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ")
+            + tekst_s_edinicey(v.tolshina_text, QStringLiteral(" мм")));
     stroka_(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
             + tekst_chisla(v.nastroyki.kt_zapasa_ti_pokr));
     for (int k = 0; k < 3; ++k) {

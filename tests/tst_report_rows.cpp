@@ -209,7 +209,7 @@ private slots:
         v.nastroyki.kt_zapasa_akses = 1.5;
         QTest::newRow("no layer, empty cover text: 9 rows")
             << v << 9
-            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен мм"),
+            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен"),
                            QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1.25"),
                            QStringLiteral("6*:Коэффициент запаса на расход аксессуаров для монтажа|#1.5"),
                            QStringLiteral("7:") + hvost[0], QStringLiteral("8:") + hvost[1], QStringLiteral("9:") + hvost[2]};

@@ -79,6 +79,25 @@ private slots:
         QCOMPARE(tekst_chisla(-0.0, QStringLiteral(" л")), QStringLiteral("0 л"));
     }
 
+    void unit_follows_a_thickness_text_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("millimetres") << "23.1" << "23.1 мм";
+        QTest::newRow("zero") << "0" << "0 мм";
+        QTest::newRow("the form's start text") << "55" << "55 мм";
+        QTest::newRow("over the limit") << QString::fromUtf8(tekst_bolee_300) << QString::fromUtf8(tekst_bolee_300);
+        QTest::newRow("invalid data") << QString::fromUtf8(tekst_neverniye_dannye)
+                                      << QString::fromUtf8(tekst_neverniye_dannye);
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("inf is no number") << "inf" << "inf";
+    }
+    void unit_follows_a_thickness_text()
+    {
+        QFETCH(QString, tekst);
+        QTEST(tekst_s_edinicey(tekst, QStringLiteral(" мм")), "printed");
+    }
+
     // Over twenty decades either way: no exponent, never "-0", the general format wherever it prints plain
     // decimal, and the printed number within six significant digits of the value (or whole from 1e6 up).
     void sweep_of_magnitudes()
