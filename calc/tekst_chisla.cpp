@@ -8,7 +8,7 @@ QString tekst_chisla(double v)
 {
     if (!std::isfinite(v))
         return QString::fromUtf8(tekst_neverniye_dannye);
-    // -0 prints as "0" here.
+    // The general format prints -0 as "0".
     const QString obshiy = QString::number(v);
     if (!obshiy.contains(QLatin1Char('e')))
         return obshiy;
@@ -16,8 +16,8 @@ QString tekst_chisla(double v)
     // number than the one computed (1234567 m as 1234570 m): the whole number is printed, every digit.
     if (std::fabs(v) >= 1)
         return QString::number(v, 'f', 0);
-    // Below 1e-4: as many decimals as reach the sixth significant digit, counted from the exponent of the
-    // rounded value (9.999996e-5 rounds to 1e-4 and would print 0.0001 in the general format anyway).
+    // Below 1e-4: decimals down to the sixth significant digit, counted from the exponent of the value as
+    // six digits round it (9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
     const QString eksponencialniy = QString::number(v, 'e', 5);
     const int poryadok = eksponencialniy.mid(eksponencialniy.indexOf(QLatin1Char('e')) + 1).toInt();
     QString t = QString::number(v, 'f', 5 - poryadok);
