@@ -8,6 +8,10 @@
 // The one π of the program: circumferences, cross-sections and areas of pipes, ducts and tanks.
 constexpr double pi = 3.14159265358979323846;
 
+// The largest size in mm a typed text may give, the geometry boxes' own maximum: a pipe of a larger size
+// reads as a text with no number. Areas and quantities of sizes beyond it can overflow to infinity.
+constexpr double naibolshiy_razmer_mm = 1e8;
+
 // The object as the window hands it to the rules (layer consumption, accessories, the report's size row):
 // its type code and its dimensions in metres. Each type has its own fields; the others are not read.
 struct geometriya_obekta

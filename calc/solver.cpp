@@ -1,6 +1,7 @@
 #include "calc/solver.h"
 
 #include "calc/geometry.h"
+#include "calc/tekst_chisla.h"
 
 #include <cmath>
 #include <limits>
@@ -128,6 +129,6 @@ itog_tolshiny itog_metoda(double result, bool dannye_verny, bool predel)
     if (b_i * 1000 > 300)
         itog.tekst = QString::fromUtf8(tekst_bolee_300);
     else
-        itog.tekst = QString::number(b_i * 1000);
+        itog.tekst = tekst_chisla(b_i * 1000);
     return itog;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/geometry.h"
+#include "calc/tekst_chisla.h"
 #include "catalog/catalog.h"
 
 namespace layers {
@@ -187,9 +188,9 @@ bool same_auto_inputs(const auto_input &a, const auto_input &b)
 QString size_text(double thickness_m, double diameter_m, const QString &code)
 {
     if (diameter_m != 0)
-        return QString::number(thickness_m * 1000) + QLatin1Char('x') + QString::number(diameter_m * 1000)
+        return tekst_chisla(thickness_m * 1000) + QLatin1Char('x') + tekst_chisla(diameter_m * 1000)
             + QLatin1String(" (") + code + QLatin1Char(')');
-    return QString::number(thickness_m * 1000);
+    return tekst_chisla(thickness_m * 1000);
 }
 
 namespace {
@@ -260,8 +261,8 @@ QString consumption_text(const ins_structure &layer, double s_k, const consumpti
         area = pi * outer * outer / 4 + pi * outer * g.h_rezervuar;
     }
     if (layer.ins_tip == catalog::kind_trubki)
-        return QString::number(tube_metres) + QStringLiteral(" м.п.");
-    return QString::number(ceil_tenths(area * in.k)) + QStringLiteral(" м2");
+        return tekst_chisla(tube_metres, QStringLiteral(" м.п."));
+    return tekst_chisla(ceil_tenths(area * in.k), QStringLiteral(" м2"));
 }
 
 QStringList line_list(int layer, double d, double b)

@@ -1,6 +1,7 @@
 #include "report/accessories.h"
 
 #include "calc/geometry.h"
+#include "calc/tekst_chisla.h"
 #include "catalog/catalog.h"
 
 #include <cmath>
@@ -170,11 +171,11 @@ bool tekst_rashoda_pokritija(const QString &pokritie, const aksessuary_itog &ito
     if (pokritie == QLatin1String("bez_pokritija")) {
         *text = QStringLiteral("-");
     } else if (pokritie == QLatin1String("kraska")) {
-        *text = QString::number(itog.kraska) + QStringLiteral(" л");
+        *text = tekst_chisla(itog.kraska, QStringLiteral(" л"));
     } else if (pokritie == QLatin1String("stal") || pokritie == QLatin1String("pvc_list")
                || pokritie == QLatin1String("steklotkan")
                || pokritie == QLatin1String("rekomenduetsa_zashitnoe_pokritie")) {
-        *text = QString::number(itog.pokritie) + QStringLiteral(" м2");
+        *text = tekst_chisla(itog.pokritie, QStringLiteral(" м2"));
     } else {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "report/report_tables.h"
 
 #include "calc/method_table.h"
+#include "calc/tekst_chisla.h"
 #include "catalog/catalog.h"
 #include "report/accessories.h"
 
@@ -13,11 +14,6 @@ namespace {
 bool est(double v)
 {
     return v != otchet_net_znacheniya;
-}
-
-QString nomer(double v)
-{
-    return QString::number(v);
 }
 
 } // namespace
@@ -131,25 +127,25 @@ QString tekst_tipa_obekta(const QString &tip_objecta)
 
 QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st)
 {
-    // The page takes these in whole millimetres: rounding gives back exactly the number typed, where
-    // x * 1000 can print another last digit from 1,000,000 mm on.
-    auto mm = [](double metri) { return nomer(std::round(metri * 1000)); };
+    // The page takes these in whole millimetres: rounding gives back exactly the number typed, without
+    // the binary noise of metres times 1000.
+    auto mm = [](double metri) { return tekst_chisla(std::round(metri * 1000)); };
     if (g.tip_objecta == QLatin1String("truboprovod")) {
         const bool dyuymi = material == QStringLiteral("Медь (дюйм)");
         return material + QStringLiteral(", диаметр: ") + d_n_st
                + (dyuymi ? QStringLiteral(" дюйма, длина: ") : QStringLiteral(" мм, длина: "))
-               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
+               + tekst_chisla(g.l_truboprovoda) + QStringLiteral(" м");
     }
     if (g.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
         return QStringLiteral("высота:") + mm(g.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
                + mm(g.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
-               + nomer(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
+               + tekst_chisla(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
     if (g.tip_objecta == QLatin1String("vozduhovod_krugliy"))
         return QStringLiteral("диаметр:") + mm(g.d_truboprovoda) + QStringLiteral(" мм , длина: ")
-               + nomer(g.l_truboprovoda) + QStringLiteral(" м");
+               + tekst_chisla(g.l_truboprovoda) + QStringLiteral(" м");
     if (g.tip_objecta == QLatin1String("rezervuar"))
-        return QStringLiteral("высота:") + nomer(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
-               + nomer(g.d_rezervuar) + QStringLiteral(" м");
+        return QStringLiteral("высота:") + tekst_chisla(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
+               + tekst_chisla(g.d_rezervuar) + QStringLiteral(" м");
     return QString();
 }
 
@@ -173,12 +169,12 @@ QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v,
     if (est(v.t_v_konechnaya))
         chislo(QStringLiteral("Температура теплоносителя конечная, С"), v.t_v_konechnaya);
     if (est(v.t_n))
-        tekst(QStringLiteral("Температура окружающей среды, С"), nomer(v.t_n) + po + v.sp_t_n);
+        tekst(QStringLiteral("Температура окружающей среды, С"), tekst_chisla(v.t_n) + po + v.sp_t_n);
     tekst(d_n_st_text, d_n_st_size);
     if (!sk_vetra.isEmpty())
         tekst(QStringLiteral("Скорость ветра, м/с"), sk_vetra);
     if (est(v.alpha_n))
-        tekst(QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)"), nomer(v.alpha_n) + po + v.sp_alpha_n);
+        tekst(QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)"), tekst_chisla(v.alpha_n) + po + v.sp_alpha_n);
     if (est(v.q))
         chislo(v.label_q, v.q);
     if (est(v.fi_os))
@@ -186,7 +182,7 @@ QVector<stroka_ishodnih> stroki_ishodnih_dannih(const otchet_ishodnie_dannie &v,
     if (est(v.fi_v))
         chislo(QStringLiteral("Влажность вещества, %"), v.fi_v);
     if (est(v.t_p))
-        tekst(QStringLiteral("Температура на поверхности изоляции, °С"), nomer(v.t_p) + po + v.sp_t_p);
+        tekst(QStringLiteral("Температура на поверхности изоляции, °С"), tekst_chisla(v.t_p) + po + v.sp_t_p);
     if (!v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe.isEmpty())
         tekst(QStringLiteral("Расположение трубопровода"), v.raspolojenie_truboprovoda_gorizontalnoe_vertikalnoe);
     if (!v.chislo_chasov_raboti_bolee_menee_5000.isEmpty())
@@ -252,7 +248,7 @@ QVector<stroka_rezultatov> stroki_rezultatov(const otchet_rezultati &v)
     const aksessuary_nastroyki &n = v.nastroyki;
     QVector<stroka_rezultatov> s;
     s.append({1, true, true,
-              {QStringLiteral("Расчетная толщина теплоизоляции"), v.tolshina_text + QStringLiteral(" мм")}});
+              {QStringLiteral("Расчетная толщина теплоизоляции"), tekst_s_edinicey(v.tolshina_text, QStringLiteral(" мм"))}});
     s.append({3, true, false, {QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия"), n.kt_zapasa_ti_pokr}});
     int i = 4;
     for (int k = 0; k < 3; ++k) {

@@ -1,5 +1,7 @@
 #include "report/summary.h"
 
+#include "calc/tekst_chisla.h"
+
 namespace {
 
 const QString stil_stroki = QStringLiteral(
@@ -34,8 +36,8 @@ QString podpis_sloya(int k)
 QString tiporazmer_v_mm(const ins_structure &sloy)
 {
     if (sloy.ins_diametr > 0)
-        return QString::number(sloy.ins_tolshina * 1000) + QStringLiteral("x") + QString::number(sloy.ins_diametr * 1000);
-    return QString::number(sloy.ins_tolshina * 1000);
+        return tekst_chisla(sloy.ins_tolshina * 1000) + QStringLiteral("x") + tekst_chisla(sloy.ins_diametr * 1000);
+    return tekst_chisla(sloy.ins_tolshina * 1000);
 }
 
 QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &v, const aksessuary_itog &itog)
@@ -48,9 +50,10 @@ QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &v, const aksessu
     };
 
     zagolovok_(QStringLiteral("ТЕПЛОИЗОЛЯЦИЯ"), false);
-    stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ") + v.tolshina_text + QStringLiteral(" мм"));
+    stroka_(QStringLiteral("Расчетная толщина теплоизоляционного слоя: ")
+            + tekst_s_edinicey(v.tolshina_text, QStringLiteral(" мм")));
     stroka_(QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: ")
-            + QString::number(v.nastroyki.kt_zapasa_ti_pokr));
+            + tekst_chisla(v.nastroyki.kt_zapasa_ti_pokr));
     for (int k = 0; k < 3; ++k) {
         const ins_structure &sloy = v.sloi[k];
         if (sloy.ins_name.isEmpty())
@@ -64,12 +67,12 @@ QVector<stroka_itogov> stroki_itogov(const stranica_rezultatov &v, const aksessu
 
     zagolovok_(QStringLiteral("АКСЕССУАРЫ ДЛЯ МОНТАЖА"), true);
     stroka_(QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: ")
-            + QString::number(v.nastroyki.kt_zapasa_akses));
-    stroka_(QStringLiteral("Клей Corvana:") + itog.rashod_kley_text + QStringLiteral(" - ") + QString::number(itog.kley)
-            + QStringLiteral(" л"));
+            + tekst_chisla(v.nastroyki.kt_zapasa_akses));
+    stroka_(QStringLiteral("Клей Corvana:") + itog.rashod_kley_text + QStringLiteral(" - ")
+            + tekst_chisla(itog.kley, QStringLiteral(" л")));
     stroka_(QStringLiteral("Лента Corvana (теплоизоляционная или армированная):") + itog.rashod_lenta_text
-            + QStringLiteral(" - ") + QString::number(itog.lenta) + QStringLiteral(" м.п."));
-    stroka_(QStringLiteral("Клипсы: ") + QString::number(itog.klipsi) + QStringLiteral(" шт."));
+            + QStringLiteral(" - ") + tekst_chisla(itog.lenta, QStringLiteral(" м.п.")));
+    stroka_(QStringLiteral("Клипсы: ") + tekst_chisla(itog.klipsi, QStringLiteral(" шт.")));
     return stroki;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/pipe_sizes.h"
 
+#include "calc/geometry.h"
+
 #include <cmath>
 
 namespace {
@@ -61,13 +63,14 @@ const pipe_size_mapping pipe_size_mappings[] = {
 } // namespace
 
 // Reads a word of a size text as millimetres, a decimal comma as a point. QString::toDouble also accepts
-// "nan" and "inf"; such a word is no size and reads as 0 like any other word that is no number.
+// "nan", "inf" and "1e308"; such a word is no size and reads as 0 like any other word that is no number,
+// as does any size beyond the geometry's largest either way (a sign is kept, so "-57" stays -57).
 static double size_word_to_mm(QString word)
 {
     word.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = word.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return ok && std::fabs(value) <= naibolshiy_razmer_mm ? value : 0.0;
 }
 
 const QVector<pipe_material_sizes> &pipe_material_list()

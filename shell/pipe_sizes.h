@@ -21,11 +21,13 @@ const pipe_material_sizes *pipe_sizes_for_material(const QString &material);
 
 // Outer diameter in mm of a size text of the material `material`: a few sizes are first mapped to a
 // nearby size; then the last blank-separated word, without brackets and with "," read as ".", is the
-// diameter. An empty text, blanks only, or a last word that is no finite number give 0.
+// diameter. An empty text, blanks only, or a last word that is no number or lies beyond 100,000,000 mm
+// either way give 0.
 double pipe_outer_diameter_mm(const QString &material, const QString &size_text);
 
 // Nominal bore DN in mm of a steel size text: its first blank-separated word, "," read as ".".
-// An empty text, blanks only, or a first word that is no finite number give 0.
+// An empty text, blanks only, or a first word that is no number or lies beyond 100,000,000 mm either way
+// give 0.
 double pipe_nominal_bore_mm(const QString &size_text);
 
 #endif

@@ -89,6 +89,13 @@ QList<snapshot_case> cases()
         {"options_and_factors", "truboprovod", "na_ulice", "zptp",
          {"q_zptp=10", "chb_kley_ploshad", "chb_lenta_prod", "kt_zapasa_ti_pokr=1.2", "kt_zapasa_akses=1.5",
           "l_truboprovoda=250"}},
+        {"nptp_pipe_1234567_m", "truboprovod", "v_pomeshenii", "nptp", {"l_truboprovoda=1234567"}},
+        {"nptp_pipe_size_1e308", "truboprovod", "na_ulice", "nptp", {"cmbx_d_n_st=1e308"}},
+        {"zvonve_tank_largest", "rezervuar", "na_ulice", "zvonve",
+         {"d_rezervuar=100000000", "h_rezervuar=100000000", "kt_zapasa_ti_pokr=100", "kt_zapasa_akses=100"}},
+        {"zsptv_duct_largest", "vozduhovod_pramougolniy", "na_ulice", "zsptv",
+         {"h_vozduhovod_pramougolniy=100000000", "b_vozduhovod_pramougolniy=100000000",
+          "l_vozduhovod_pramougolniy=100000000"}},
     };
 }
 

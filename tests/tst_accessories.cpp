@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "calc/tekst_chisla.h"
 #include "report/accessories.h"
 #include "report/summary.h"
 
@@ -197,12 +198,17 @@ private slots:
         QTEST(text, "text");
     }
 
-    void large_quantities_print_in_exponent_form()
+    // Quantities from a million up print every digit, in the fields and the summary alike.
+    void large_quantities_print_whole()
     {
         aksessuary_vhod v = truba_57();
         v.geometriya.l_truboprovoda = 1e6;
-        const aksessuary_itog r = raschet_aksessuarov_itog(v);
-        QCOMPARE(QString::number(r.klipsi), QStringLiteral("7e+06"));
+        aksessuary_itog r = raschet_aksessuarov_itog(v);
+        QCOMPARE(tekst_chisla(r.klipsi), QStringLiteral("7000000"));
+        // 7 clips a metre: rounded to six digits this would read 8.64197e+06.
+        v.geometriya.l_truboprovoda = 1234567;
+        r = raschet_aksessuarov_itog(v);
+        QCOMPARE(tekst_chisla(r.klipsi), QStringLiteral("8641969"));
     }
 
     void rounding_up_data()

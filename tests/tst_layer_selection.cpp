@@ -298,7 +298,9 @@ private slots:
         QTest::newRow("K 1.15: six digits") << "truboprovod" << "Corvana R1" << 0.107 << 0.025 << 1.15 << 100.0
                                             << "115 м.п.";
         QTest::newRow("a million metres") << "truboprovod" << "Corvana R1" << 0.107 << 0.025 << 1.0 << 1e6
-                                          << "1e+06 м.п.";
+                                          << "1000000 м.п.";
+        QTest::newRow("1,234,567 metres: every digit") << "truboprovod" << "Corvana R1" << 0.107 << 0.025 << 1.0
+                                                       << 1234567.0 << "1234567 м.п.";
         QTest::newRow("round duct sheet") << "vozduhovod_krugliy" << "Corvana L3" << 0.626 << 0.013 << 1.0 << 10.0
                                           << "19.7 м2";
         QTest::newRow("no layer") << "truboprovod" << "" << 0.0 << 0.0 << 1.0 << 100.0 << "";

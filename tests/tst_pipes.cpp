@@ -102,6 +102,13 @@ private slots:
         QTest::newRow("nan is no number") << steel << "nan" << 0.0;
         QTest::newRow("inf is no number") << steel << "50 (inf)" << 0.0;
         QTest::newRow("negative stays negative") << steel << "-57" << -57.0;
+        // Sizes beyond 100,000,000 mm either way read as no number, like a word that is none.
+        QTest::newRow("1e308 is no size") << steel << "1e308" << 0.0;
+        QTest::newRow("just above 1e8 mm is no size") << steel << "100000001" << 0.0;
+        QTest::newRow("a fraction above 1e8 mm is no size") << copper_mm << "100000000,1" << 0.0;
+        QTest::newRow("-1e308 is no size") << steel << "50 (-1e308)" << 0.0;
+        QTest::newRow("1e8 mm is the largest size") << plastic << "100000000" << 1e8;
+        QTest::newRow("-1e8 mm stays negative") << steel << "-1e8" << -1e8;
     }
     void outer_diameter_of_a_size_text()
     {
@@ -126,6 +133,8 @@ private slots:
         QTest::newRow("bracket first") << "(57)" << 0.0;
         QTest::newRow("nan") << "nan (57)" << 0.0;
         QTest::newRow("no number") << "DN50" << 0.0;
+        QTest::newRow("1e308 is no bore") << "1e308 (57)" << 0.0;
+        QTest::newRow("just above 1e8 mm is no bore") << "100000001" << 0.0;
     }
     void nominal_bore_of_a_steel_size()
     {

@@ -122,25 +122,29 @@ private slots:
         QTEST(tekst_razmera(g, material, QStringLiteral("50 (57)")), "text");
     }
 
-    // Sides and diameters typed in whole millimetres come back in the size row as typed, also where the
-    // metres times 1000 would print another sixth digit (1024195 mm / 1000 * 1000 prints "1.02419e+06").
+    // Sides and diameters typed in whole millimetres come back in the size row as typed, every digit and
+    // without an exponent, also where the metres times 1000 carry binary noise (1024195 mm / 1000 * 1000).
     void size_row_prints_millimetres_as_typed()
     {
-        for (double mm : {10.0, 600.0, 1001.0, 1024195.0, 1024205.0, 99999999.0, 1e8}) {
+        const QVector<QPair<double, QString>> cases = {
+            {10.0, "10"}, {600.0, "600"}, {1001.0, "1001"}, {1024195.0, "1024195"}, {1024205.0, "1024205"},
+            {99999999.0, "99999999"}, {1e8, "100000000"}};
+        for (const auto &c : cases) {
+            const double mm = c.first;
             geometriya_obekta duct;
             duct.tip_objecta = QStringLiteral("vozduhovod_pramougolniy");
             duct.h_vozduhovod_pramougolniy = mm / 1000;
             duct.b_vozduhovod_pramougolniy = mm / 1000;
             duct.l_vozduhovod_pramougolniy = 100;
             QCOMPARE(tekst_razmera(duct, QString(), QString()),
-                     QStringLiteral("высота:") + QString::number(mm) + QStringLiteral(" мм, ширина: ")
-                         + QString::number(mm) + QStringLiteral(" мм, длина: 100 м"));
+                     QStringLiteral("высота:") + c.second + QStringLiteral(" мм, ширина: ") + c.second
+                         + QStringLiteral(" мм, длина: 100 м"));
             geometriya_obekta round;
             round.tip_objecta = QStringLiteral("vozduhovod_krugliy");
             round.d_truboprovoda = mm / 1000;
             round.l_truboprovoda = 100;
             QCOMPARE(tekst_razmera(round, QString(), QString()),
-                     QStringLiteral("диаметр:") + QString::number(mm) + QStringLiteral(" мм , длина: 100 м"));
+                     QStringLiteral("диаметр:") + c.second + QStringLiteral(" мм , длина: 100 м"));
         }
     }
 
@@ -205,7 +209,7 @@ private slots:
         v.nastroyki.kt_zapasa_akses = 1.5;
         QTest::newRow("no layer, empty cover text: 9 rows")
             << v << 9
-            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен мм"),
+            << QStringList{QStringLiteral("1*!:Расчетная толщина теплоизоляции|>300, расчет невозможен"),
                            QStringLiteral("3*:Коэффициент запаса на расход теплоизоляции и покрытия|#1.25"),
                            QStringLiteral("6*:Коэффициент запаса на расход аксессуаров для монтажа|#1.5"),
                            QStringLiteral("7:") + hvost[0], QStringLiteral("8:") + hvost[1], QStringLiteral("9:") + hvost[2]};

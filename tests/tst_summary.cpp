@@ -132,7 +132,7 @@ private slots:
         itog.kley = 0;
         v.tolshina_text = QStringLiteral(">300, расчет невозможен");
         const QStringList l = stroki(html_itogov(v, itog));
-        QCOMPARE(l.at(1), QStringLiteral("Расчетная толщина теплоизоляционного слоя: >300, расчет невозможен мм"));
+        QCOMPARE(l.at(1), QStringLiteral("Расчетная толщина теплоизоляционного слоя: >300, расчет невозможен"));
         QCOMPARE(l.at(2), QStringLiteral("Коэффициент запаса на расход теплоизоляции и покрытия: 1.25"));
         QCOMPARE(l.at(6), QStringLiteral("Без защитного покровного слоя: -"));
         QCOMPARE(l.at(9), QStringLiteral("Коэффициент запаса на расход аксессуаров для монтажа: 1.5"));

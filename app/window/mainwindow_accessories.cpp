@@ -5,6 +5,7 @@
 
 #include <QTextEdit>
 
+#include "calc/tekst_chisla.h"
 #include "report/accessories.h"
 #include "report/report_tables.h"
 #include "report/summary.h"
@@ -38,9 +39,9 @@ void MainWindow::raschet_aksessuarov()
         v.sloi[k] = stranica.sloi[k];
 
     const aksessuary_itog r = raschet_aksessuarov_itog(v);
-    zapisat_tekst(ui->rashod_kley, QString::number(r.kley) + QStringLiteral(" л"));
-    zapisat_tekst(ui->rashod_lenta, QString::number(r.lenta) + QStringLiteral(" м"));
-    zapisat_tekst(ui->rashod_klipsi, QString::number(r.klipsi) + QStringLiteral(" шт."));
+    zapisat_tekst(ui->rashod_kley, tekst_chisla(r.kley, QStringLiteral(" л")));
+    zapisat_tekst(ui->rashod_lenta, tekst_chisla(r.lenta, QStringLiteral(" м")));
+    zapisat_tekst(ui->rashod_klipsi, tekst_chisla(r.klipsi, QStringLiteral(" шт.")));
     // An unknown cover code leaves the field, and so the summary, with its previous text.
     if (tekst_rashoda_pokritija(pokritie, r, &stranica.rashod_pokritija))
         zapisat_tekst(ui->rashod_pokritija, stranica.rashod_pokritija);

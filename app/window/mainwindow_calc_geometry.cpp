@@ -7,6 +7,7 @@
 #include "shell/pipe_sizes.h"
 #include "catalog/conductivity.h"
 #include "calc/geometry.h"
+#include "calc/tekst_chisla.h"
 
 #include <QDebug>
 
@@ -82,6 +83,6 @@ double MainWindow::get_insulation_lambda(double t_m)
 {
     qDebug().noquote() << "ins_name: " << ins_name;
     const double lambda = teploprovodnost_izolyacii(ins_name, t_m);
-    zapisat_tekst(ui->lambda_ins_outside_1, QString::number(lambda));
+    zapisat_tekst(ui->lambda_ins_outside_1, tekst_chisla(lambda));
     return lambda;
 }

@@ -1,0 +1,41 @@
+#include "calc/tekst_chisla.h"
+
+#include "calc/solver.h"
+
+#include <cmath>
+
+QString tekst_chisla(double v)
+{
+    if (!std::isfinite(v))
+        return QString::fromUtf8(tekst_neverniye_dannye);
+    // The general format prints -0 as "0".
+    const QString obshiy = QString::number(v);
+    if (!obshiy.contains(QLatin1Char('e')))
+        return obshiy;
+    // From 1e6 up six significant digits leave no decimals, and rounding to them would print another
+    // number than the one computed (1234567 m as 1234570 m): the whole number is printed, every digit.
+    if (std::fabs(v) >= 1)
+        return QString::number(v, 'f', 0);
+    // Below 1e-4: decimals down to the sixth significant digit, counted from the exponent of the value as
+    // six digits round it (9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
+    const QString eksponencialniy = QString::number(v, 'e', 5);
+    const int poryadok = eksponencialniy.mid(eksponencialniy.indexOf(QLatin1Char('e')) + 1).toInt();
+    QString t = QString::number(v, 'f', 5 - poryadok);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
+}
+
+QString tekst_chisla(double v, const QString &edinica)
+{
+    return std::isfinite(v) ? tekst_chisla(v) + edinica : tekst_chisla(v);
+}
+
+QString tekst_s_edinicey(const QString &tekst, const QString &edinica)
+{
+    bool chislo = false;
+    const double v = tekst.toDouble(&chislo);
+    return chislo && std::isfinite(v) ? tekst + edinica : tekst;
+}

@@ -1,0 +1,23 @@
+#ifndef CALC_TEKST_CHISLA_H
+#define CALC_TEKST_CHISLA_H
+
+// Figures as the fields, the summary and the report print them: plain decimal, '.' as the decimal point,
+// never an exponent, never "-0", "inf" or "nan". Locale-free, so a Russian desktop prints the same.
+
+#include <QString>
+
+// The general format with 6 significant digits wherever that is plain decimal (0.0359, 23.1, 115, 999999,
+// 0.0001); a value from 1e6 up is printed whole and a value below 1e-4 in fixed notation with its 6
+// significant digits, trailing zeros dropped (1234567, 0.0000123457). A value that is no finite number
+// prints the invalid-data text: it comes from inputs no figure can be computed from.
+QString tekst_chisla(double v);
+
+// The figure followed by its unit ("33.7 м2"); a value that is no finite number gives the invalid-data
+// text alone, since a unit follows a number only.
+QString tekst_chisla(double v, const QString &edinica);
+
+// A text the program wrote for a figure followed by the unit when it holds a number ("23.1 мм"), alone
+// when it is one of the texts shown instead of a number (">300, расчет невозможен").
+QString tekst_s_edinicey(const QString &tekst, const QString &edinica);
+
+#endif
