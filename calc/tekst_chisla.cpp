@@ -2,6 +2,7 @@
 
 #include "calc/solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString tekst_chisla(double v)
@@ -12,15 +13,23 @@ QString tekst_chisla(double v)
     const QString obshiy = QString::number(v);
     if (!obshiy.contains(QLatin1Char('e')))
         return obshiy;
-    // From 1e6 up six significant digits leave no decimals, and rounding to them would print another
-    // number than the one computed (1234567 m as 1234570 m): the whole number is printed, every digit.
-    if (std::fabs(v) >= 1)
-        return QString::number(v, 'f', 0);
-    // Below 1e-4: decimals down to the sixth significant digit, counted from the exponent of the value as
-    // six digits round it (9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
-    const QString eksponencialniy = QString::number(v, 'e', 5);
-    const int poryadok = eksponencialniy.mid(eksponencialniy.indexOf(QLatin1Char('e')) + 1).toInt();
-    QString t = QString::number(v, 'f', 5 - poryadok);
+    QString t;
+    if (std::fabs(v) >= 1) {
+        // From 1e6 up six significant digits leave no decimals, and rounding to them would print another
+        // number than the one computed (1234567 m as 1234570 m, an area rounded up to 1234567.3 m2 as less
+        // than that): every digit of the whole number, and the decimals the value has, up to the 15
+        // significant digits a double holds without noise.
+        const int celyh = int(std::floor(std::log10(std::fabs(v)))) + 1;
+        t = QString::number(v, 'f', std::max(0, 15 - celyh));
+    } else {
+        // Below 1e-4: decimals down to the sixth significant digit, counted from the exponent of the value
+        // as six digits round it (9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
+        const QString eksponencialniy = QString::number(v, 'e', 5);
+        const int poryadok = eksponencialniy.mid(eksponencialniy.indexOf(QLatin1Char('e')) + 1).toInt();
+        t = QString::number(v, 'f', 5 - poryadok);
+    }
+    if (!t.contains(QLatin1Char('.')))
+        return t;
     while (t.endsWith(QLatin1Char('0')))
         t.chop(1);
     if (t.endsWith(QLatin1Char('.')))

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The general format with 6 significant digits wherever that is plain decimal (0.0359, 23.1, 115, 999999,
-// 0.0001); a value from 1e6 up is printed whole and a value below 1e-4 in fixed notation with its 6
-// significant digits, trailing zeros dropped (1234567, 0.0000123457). A value that is no finite number
+// 0.0001); a value from 1e6 up with all its whole digits and the decimals it has, up to 15 significant digits
+// (1234567, 1234567.3), and a value below 1e-4 in fixed notation with its 6 significant digits (0.0000123457);
+// trailing zeros dropped. A value that is no finite number
 // prints the invalid-data text: it comes from inputs no figure can be computed from.
 QString tekst_chisla(double v);
 

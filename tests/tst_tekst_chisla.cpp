@@ -34,10 +34,12 @@ private slots:
         QTest::newRow("1e-4") << 1e-4 << "0.0001";
         QTest::newRow("six digits just above 1e-4") << 0.0001234567 << "0.000123457";
         // from a million up: the whole number, every digit
-        QTest::newRow("999999.5 rounds up to a million") << 999999.5 << "1000000";
+        QTest::newRow("999999.5 keeps its half") << 999999.5 << "999999.5";
         QTest::newRow("a million") << 1e6 << "1000000";
         QTest::newRow("1234567") << 1234567.0 << "1234567";
-        QTest::newRow("1234567.5") << 1234567.5 << "1234568";
+        QTest::newRow("1234567.5") << 1234567.5 << "1234567.5";
+        QTest::newRow("an area rounded up to tenths keeps its tenth") << 1234567.3 << "1234567.3";
+        QTest::newRow("digits past the fifteenth are noise") << 1234567.123456789 << "1234567.12345679";
         QTest::newRow("-1234567") << -1234567.0 << "-1234567";
         QTest::newRow("the boxes' maximum") << 1e8 << "100000000";
         QTest::newRow("clips of 1e8 m") << 7e8 << "700000000";
@@ -99,7 +101,7 @@ private slots:
     }
 
     // Over twenty decades either way: no exponent, never "-0", the general format wherever it prints plain
-    // decimal, and the printed number within six significant digits of the value (or whole from 1e6 up).
+    // decimal, and the printed number within six significant digits of the value (fifteen from 1e6 up).
     void sweep_of_magnitudes()
     {
         for (int p = -20; p <= 20; ++p) {
@@ -116,7 +118,7 @@ private slots:
                     bool ok = false;
                     const double back = t.toDouble(&ok);
                     QVERIFY2(ok, qPrintable(where));
-                    const double dopusk = std::fabs(v) >= 1e6 ? 0.5 : 5e-6 * std::fabs(v);
+                    const double dopusk = (std::fabs(v) >= 1e6 ? 1e-14 : 5e-6) * std::fabs(v);
                     QVERIFY2(std::fabs(back - v) <= dopusk * (1 + 1e-12), qPrintable(where));
                 }
             }
