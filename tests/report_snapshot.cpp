@@ -189,12 +189,7 @@ int main(int argc, char *argv[])
         write_file(out.filePath(name + QStringLiteral(".summary.html")),
                    summary ? summary->toHtml().toUtf8() : QByteArray("<missing>"));
 
-        const QStringList before = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
-        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
-        QString path;
-        for (const QString &f : QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files))
-            if (!before.contains(f))
-                path = papka.filePath(f);
+        const QString path = press_report(w, papka.path());
         if (path.isEmpty()) {
             std::fprintf(stderr, "%s: no report written\n", c.name);
             ++failures;

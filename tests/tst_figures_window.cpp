@@ -81,12 +81,7 @@ class tst_figures_window : public QObject
     // written.
     QStringList yacheyki_otcheta(MainWindow &w)
     {
-        const QStringList before = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
-        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
-        QString path;
-        for (const QString &f : QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files))
-            if (!before.contains(f))
-                path = papka.filePath(f);
+        const QString path = press_report(w, papka.path());
         if (path.isEmpty())
             return {};
         const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));

@@ -122,13 +122,7 @@ class tst_report : public QObject
     // Presses the report button; returns the document written by this press (empty when none).
     QString press(MainWindow &w)
     {
-        const QStringList before = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
-        QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
-        const QStringList after = QDir(papka.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
-        for (const QString &f : after)
-            if (!before.contains(f))
-                return papka.filePath(f);
-        return QString();
+        return press_report(w, papka.path());
     }
 
     // Object, an offered placement and the method; then, when asked, another placement tile, which keeps

@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStringList>
 
 #include "app/window/myradwidget.h"
@@ -83,6 +85,17 @@ inline void choose(const QObject &window, const QString &object, const QString &
 inline void click_button(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Presses the report button; returns the document this press wrote into the folder (empty when none).
+inline QString press_report(const QObject &window, const QString &folder)
+{
+    const QStringList before = QDir(folder).entryList({QStringLiteral("*.docx")}, QDir::Files);
+    QTest::mouseClick(widget<QPushButton>(window, QStringLiteral("pushButton")), Qt::LeftButton);
+    for (const QString &f : QDir(folder).entryList({QStringLiteral("*.docx")}, QDir::Files))
+        if (!before.contains(f))
+            return QDir(folder).filePath(f);
+    return QString();
 }
 
 // Typed as a user types, one character at a time (QTest::keyClicks drops non-Latin characters).
