@@ -242,10 +242,11 @@ private slots:
         };
         QVERIFY2(tolshina(20.5) != tolshina(205), "the case tells 20.5 from 205");
         QCOMPARE(widget<QLabel>(*w, "tolshina_ins_outside_min_1")->text(), tolshina(20.5));
+        QCOMPARE(widget<QLabel>(*w, "tolshina_ins_outside_min_1")->text(), QStringLiteral("10.6"));
     }
 
-    // In a whole-number box a point, a comma or a blank is refused under every locale: the box keeps the
-    // digits typed before it.
+    // In a whole-number box, under every locale: a point or a comma typed after a digit never joins the
+    // digits before and after it into one number; a blank or a group separator is refused as a key.
     void whole_number_box_refuses_separators_data()
     {
         QTest::addColumn<QLocale>("locale");
