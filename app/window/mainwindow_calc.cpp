@@ -43,11 +43,8 @@ void MainWindow::get_pokritie_name()
 void MainWindow::prohod_iz_spiska(QComboBox *box)
 {
     const int k = int(std::find(std::begin(spiski_punktov), std::end(spiski_punktov), box) - spiski_punktov);
-    const QString text = box->currentText();
-    if (!vzat_punkt(box, text) || text == spiski_v_dele[k])
-        return;
-    spiski_v_dele[k] = text;
-    calc_listener();
+    if (prinyat_tekst(box, spiski_v_dele[k], box->currentText()))
+        calc_listener();
 }
 
 void MainWindow::init_spiski_punktov()
@@ -60,12 +57,8 @@ void MainWindow::init_spiski_punktov()
         // take a text that differs from an item in case as that item.
         if (QCompleter *dopolnenie = box->completer())
             dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
-        // Enter or the focus leaving: the item in use comes back in place of a text that picked nothing.
-        // The item in use is no change: its slot starts nothing.
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [box] {
-            if (box->currentText() != punkt_v_dele(box))
-                box->setEditText(punkt_v_dele(box));
-        });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, k] { vernut_tekst_v_dele(spiski_punktov[k], spiski_v_dele[k]); });
     }
 }
 

@@ -185,22 +185,14 @@ void MainWindow::otsoedinit_sloy_boxes()
 
 bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 {
-    if (text.isEmpty() || text == sloy_tekst_v_dele[k])
-        return false;
     // Only an entry of the box's own list: a line the list does not offer has no size that fits here. A
     // typed entry becomes the current one, so that the arrow keys go on from the entry in use.
-    if (!vzat_punkt(sloy_box[k], text))
-        return false;
-    sloy_tekst_v_dele[k] = text;
-    return true;
+    return prinyat_tekst(sloy_box[k], sloy_tekst_v_dele[k], text);
 }
 
 void MainWindow::sloy_konec_vvoda(int k)
 {
-    QComboBox *box = sloy_box[k];
-    // The text in use is no change: its slot starts nothing.
-    if (box->currentText() != sloy_tekst_v_dele[k])
-        box->setEditText(sloy_tekst_v_dele[k]);
+    vernut_tekst_v_dele(sloy_box[k], sloy_tekst_v_dele[k]);
 }
 
 QStringList MainWindow::sloy_teksty_do(int last) const

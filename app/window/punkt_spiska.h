@@ -1,8 +1,9 @@
 #ifndef APP_WINDOW_PUNKT_SPISKA_H
 #define APP_WINDOW_PUNKT_SPISKA_H
 
-// The editable list boxes whose items stand for fixed choices (the operating modes, the cover): a typed
-// text counts only when it is an item's whole text, and the box's current entry is the item in use.
+// The editable list boxes whose entries are the only choices (the operating modes, the cover, the layer
+// boxes): a typed text counts only when it is an entry's whole text, the box's current entry is the entry in
+// use, and a text that picked nothing gives way to it when editing ends.
 
 #include <QComboBox>
 #include <QString>
@@ -24,6 +25,24 @@ inline bool vzat_punkt(QComboBox *box, const QString &text)
     if (i != box->currentIndex())
         box->setCurrentIndex(i);
     return true;
+}
+
+// Whether a new text of the box is to be taken like a pick: one of its entries, and not the text in use
+// (v_dele) already. A taken text becomes the text in use; any other text changes nothing.
+inline bool prinyat_tekst(QComboBox *box, QString &v_dele, const QString &text)
+{
+    if (text.isEmpty() || text == v_dele || !vzat_punkt(box, text))
+        return false;
+    v_dele = text;
+    return true;
+}
+
+// Editing of the box ended (Enter or focus gone): a text that was not taken gives way to the text in use,
+// which is no change and starts nothing.
+inline void vernut_tekst_v_dele(QComboBox *box, const QString &v_dele)
+{
+    if (box->currentText() != v_dele)
+        box->setEditText(v_dele);
 }
 
 #endif
