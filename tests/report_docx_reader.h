@@ -276,6 +276,28 @@ inline QMap<QString, QPair<int, int>> bookmark_spans(const QByteArray &xml)
     return spans;
 }
 
+// The cell texts of the report's two tables (inputs, results) in a written document, row by row; empty when
+// the document does not hold both.
+inline QVector<QVector<QStringList>> report_table_texts(const QString &path)
+{
+    const body b = read_body(unzip(path).value(QStringLiteral("word/document.xml")));
+    QVector<QVector<QStringList>> tables;
+    for (int t = 0; t < 2; ++t) {
+        const int i = b.table_index(t);
+        if (i < 0)
+            return {};
+        QVector<QStringList> rows;
+        for (const auto &row : b.blocks.at(i).rows) {
+            QStringList cells;
+            for (const cell &c : row)
+                cells << c.text();
+            rows << cells;
+        }
+        tables << rows;
+    }
+    return tables;
+}
+
 } // namespace docx_test
 
 #endif

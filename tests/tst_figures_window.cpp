@@ -84,17 +84,14 @@ class tst_figures_window : public QObject
         const QString path = press_report(w, papka.path());
         if (path.isEmpty())
             return {};
-        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        const QVector<QVector<QStringList>> tables = docx_test::report_table_texts(path);
         QFile::remove(path);
         QStringList l;
-        for (int t = 0; t < 2; ++t) {
-            const int ti = b.table_index(t);
-            if (ti < 0)
-                return {};
-            const auto &rows = b.blocks.at(ti).rows;
+        for (int t = 0; t < tables.size(); ++t) {
+            const QVector<QStringList> &rows = tables.at(t);
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < rows.at(r).size(); ++c)
-                    l << QStringLiteral("%1:%2:%3=").arg(t).arg(r + 1).arg(c + 1) + rows.at(r).at(c).text();
+                    l << QStringLiteral("%1:%2:%3=").arg(t).arg(r + 1).arg(c + 1) + rows.at(r).at(c);
         }
         return l;
     }

@@ -99,16 +99,10 @@ class tst_list_boxes : public QObject
         const QString path = press_report(w, papka.path());
         if (path.isEmpty())
             return {};
-        const docx_test::body b = docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
         QStringList rows;
-        for (int t = 0; t < 2; ++t) {
-            for (const auto &row : b.blocks.at(b.table_index(t)).rows) {
-                QStringList cells;
-                for (const auto &cell : row)
-                    cells << cell.text();
+        for (const QVector<QStringList> &table : docx_test::report_table_texts(path))
+            for (const QStringList &cells : table)
                 rows << cells.join(QLatin1Char('='));
-            }
-        }
         return rows;
     }
 
