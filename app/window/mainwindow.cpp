@@ -96,9 +96,12 @@ MainWindow::MainWindow(QWidget *parent)
     init_settlements();
 
     // The page stacks are switched by the program only: no tab bar, and no Ctrl+Tab from a focused child.
+    // A page stack hands its focus to its tab bar; a hidden one that still takes Tab focus would swallow every
+    // Tab move into the stack, and the focus would stay where it was.
     auto *guard = new page_stack_guard(this);
     for (QTabWidget *tabs : {ui->rascheti_tab, ui->object_tab, ui->itogi_tab}) {
         tabs->tabBar()->hide();
+        tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
         tabs->installEventFilter(guard);
     }
 

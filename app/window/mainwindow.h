@@ -37,6 +37,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Tab and Shift+Tab: each row of radio buttons one stop, at its checked button (app/window/ostanovki_tab.h).
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     // ---- inputs of the method and object pages and the cover list: each starts one recalculation ----

@@ -1,5 +1,6 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
+#include "app/window/ostanovki_tab.h"
 #include "shell/window_sizing.h"
 
 #include <QDebug>
@@ -52,4 +53,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     const QString tier = tier_kartinok(height(), width(), MW_Height_global, MW_Width_global);
     if (!tier.isEmpty() && tier != pokazannyy_tier_kartinok)
         set_object_pictures(tier);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    ostanovki_perekluchateley(this);
+    return QMainWindow::focusNextPrevChild(next);
 }
