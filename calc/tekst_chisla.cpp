@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-QString tekst_chisla(double v)
+QString tekst_chisla(double v, int cifr)
 {
     if (!std::isfinite(v))
         return QString::fromUtf8(tekst_neverniye_dannye);
     // The general format prints -0 as "0".
-    const QString obshiy = QString::number(v);
+    const QString obshiy = QString::number(v, 'g', cifr);
     if (!obshiy.contains(QLatin1Char('e')))
         return obshiy;
     QString t;
@@ -22,11 +22,11 @@ QString tekst_chisla(double v)
         const int celyh = int(std::floor(std::log10(std::fabs(v)))) + 1;
         t = QString::number(v, 'f', std::max(0, 15 - celyh));
     } else {
-        // Below 1e-4: decimals down to the sixth significant digit, counted from the exponent of the value
-        // as six digits round it (9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
-        const QString eksponencialniy = QString::number(v, 'e', 5);
+        // Below 1e-4: decimals down to the last significant digit, counted from the exponent of the value as
+        // those digits round it (with six, 9.9999996e-6 rounds to 1.00000e-05 and prints 0.00001).
+        const QString eksponencialniy = QString::number(v, 'e', cifr - 1);
         const int poryadok = eksponencialniy.mid(eksponencialniy.indexOf(QLatin1Char('e')) + 1).toInt();
-        t = QString::number(v, 'f', 5 - poryadok);
+        t = QString::number(v, 'f', cifr - 1 - poryadok);
     }
     if (!t.contains(QLatin1Char('.')))
         return t;
@@ -35,6 +35,11 @@ QString tekst_chisla(double v)
     if (t.endsWith(QLatin1Char('.')))
         t.chop(1);
     return t;
+}
+
+QString tekst_chisla(double v)
+{
+    return tekst_chisla(v, 6);
 }
 
 QString tekst_chisla(double v, const QString &edinica)

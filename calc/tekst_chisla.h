@@ -13,6 +13,14 @@
 // prints the invalid-data text: it comes from inputs no figure can be computed from.
 QString tekst_chisla(double v);
 
+// Significant digits of a figure that a user typed: every digit a number box can hold, so that the report
+// prints the number the box holds, not one rounded to six digits (123456.7 m stays 123456.7 m).
+constexpr int cifr_vvedennogo = 15;
+
+// The same printer with `cifr` significant digits in place of 6: the general format wherever that is plain
+// decimal, from 1e6 up every whole digit as above, below 1e-4 fixed notation with `cifr` significant digits.
+QString tekst_chisla(double v, int cifr);
+
 // The figure followed by its unit ("33.7 м2"); a value that is no finite number gives the invalid-data
 // text alone, since a unit follows a number only.
 QString tekst_chisla(double v, const QString &edinica);

@@ -4,6 +4,8 @@
 #include "document/opc_package.h"
 #include "document/word_document.h"
 
+#include "calc/tekst_chisla.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -81,14 +83,15 @@ bool whole(const QVariant &v, int *out)
     return true;
 }
 
-// A value handed to the word processor as text: numbers become text the way the word processor prints
-// them (up to 15 significant digits, a point as decimal separator).
+// A value handed to the word processor as text: numbers become text through the program's figure printer,
+// with every digit a number box can hold (up to 15 significant digits, a point as decimal separator, never an
+// exponent or "-0"), so an input row prints the number its box holds whatever that is.
 QString as_text(const QVariant &v)
 {
     switch (v.userType()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
+        return tekst_chisla(v.toDouble(), cifr_vvedennogo);
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:

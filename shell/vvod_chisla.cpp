@@ -1,5 +1,9 @@
 #include "shell/vvod_chisla.h"
 
+#include <QString>
+
+#include <cmath>
+
 bool prinyat_tekst_chisla(QString &chislo, QChar tochka, QChar razdelitel_grupp)
 {
     QString tekst = chislo;
@@ -34,4 +38,13 @@ bool prinyat_tekst_celogo(const QString &chislo, QChar razdelitel_grupp, QString
             return false;
     }
     return true;
+}
+
+double znachenie_polya(double v, int znakov)
+{
+    if (!std::isfinite(v))
+        return v;
+    // The rounding the box itself applies to a value it is given.
+    const double r = QString::number(v, 'f', znakov).toDouble();
+    return r == 0 ? 0.0 : r;
 }

@@ -16,4 +16,10 @@ bool prinyat_tekst_chisla(QString &chislo, QChar tochka, QChar razdelitel_grupp)
 // it had (and shows it again when editing ends) rather than drop the point and read "2,5" as 25.
 bool prinyat_tekst_celogo(const QString &chislo, QChar razdelitel_grupp, QString *celaya_chast, bool *drob);
 
+// The number a box with `znakov` decimals holds for a value read from its text: rounded to those decimals, as
+// the box rounds digits typed beyond them, and never minus zero. An exponent form ("1e-5", "-1e-20", "1.26e1")
+// passes the check that refuses extra decimals, and the box would otherwise hold 0.00001 while it shows 0.0;
+// "-0" would be held as minus zero. A value that is no finite number comes back as it is.
+double znachenie_polya(double v, int znakov);
+
 #endif

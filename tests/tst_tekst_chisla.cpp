@@ -58,6 +58,31 @@ private slots:
         QTEST(tekst_chisla(v), "text");
     }
 
+    // A figure a user typed prints every digit its box holds: the general format with fifteen significant
+    // digits wherever that is plain, never an exponent or "-0". The report prints the inputs so.
+    void typed_figures_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a temperature") << 90.0 << "90";
+        QTest::newRow("a heat flux") << 20.55 << "20.55";
+        QTest::newRow("a length of seven digits keeps its tenth") << 123456.7 << "123456.7";
+        QTest::newRow("a tank's height of seven digits") << 12345.67 << "12345.67";
+        QTest::newRow("the boxes' largest length") << 99999999.9 << "99999999.9";
+        QTest::newRow("a flow of a million") << 1e6 << "1000000";
+        QTest::newRow("binary noise of a sum stays hidden") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("-0") << -0.0 << "0";
+        QTest::newRow("1e-5 a box could once hold") << 1e-5 << "0.00001";
+        QTest::newRow("-1e-20") << -1e-20 << "-0.00000000000000000001";
+        QTest::newRow("1e15") << 1e15 << "1000000000000000";
+        QTest::newRow("1e20") << 1e20 << "100000000000000000000";
+    }
+    void typed_figures()
+    {
+        QFETCH(double, v);
+        QTEST(tekst_chisla(v, cifr_vvedennogo), "text");
+    }
+
     // A value that is no finite number prints the invalid-data text, and no unit follows it.
     void no_finite_number_data()
     {
@@ -72,6 +97,7 @@ private slots:
         const QString neverno = QString::fromUtf8(tekst_neverniye_dannye);
         QCOMPARE(tekst_chisla(v), neverno);
         QCOMPARE(tekst_chisla(v, QStringLiteral(" м2")), neverno);
+        QCOMPARE(tekst_chisla(v, cifr_vvedennogo), neverno);
     }
 
     void unit_follows_a_number()

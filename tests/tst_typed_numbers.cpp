@@ -3,6 +3,8 @@
 // typed; the result the form shows is the one for that number.
 #include <QtTest>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -48,6 +50,16 @@ void napechatat(QAbstractSpinBox *box, const QString &text)
     box->setFocus();
     box->selectAll();
     type_text(box, text);
+    settle();
+}
+
+// As a user pastes over the box's number: all of it selected, the text from the clipboard.
+void vstavit(QAbstractSpinBox *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     settle();
 }
 
@@ -129,6 +141,94 @@ private slots:
             QCOMPARE(chast, celaya);
             QCOMPARE(est_drob, drob);
         }
+    }
+
+    // The number a box holds for a value read from its text: its decimals, never minus zero.
+    void znachenie_polya_pravilo_data()
+    {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<int>("znakov");
+        QTest::addColumn<double>("stalo");
+        QTest::newRow("1e-5 in one decimal") << 1e-5 << 1 << 0.0;
+        QTest::newRow("-1e-20 in one decimal") << -1e-20 << 1 << 0.0;
+        QTest::newRow("-0") << -0.0 << 2 << 0.0;
+        QTest::newRow("-0.04 in one decimal") << -0.04 << 1 << 0.0;
+        QTest::newRow("10.556 in two decimals") << 10.556 << 2 << 10.56;
+        QTest::newRow("12345.67 in one decimal") << 12345.67 << 1 << 12345.7;
+        QTest::newRow("4.1826 in three decimals") << 4.1826 << 3 << 4.183;
+        QTest::newRow("-5.5 kept") << -5.5 << 1 << -5.5;
+        QTest::newRow("a whole number in no decimals") << 600.4 << 0 << 600.0;
+        QTest::newRow("already in its decimals") << 20.5 << 2 << 20.5;
+    }
+    void znachenie_polya_pravilo()
+    {
+        QFETCH(double, v);
+        QFETCH(int, znakov);
+        QFETCH(double, stalo);
+        const double r = znachenie_polya(v, znakov);
+        QCOMPARE(r, stalo);
+        QVERIFY(!std::signbit(r) || stalo < 0);
+        QVERIFY(std::isnan(znachenie_polya(std::nan(""), 1)));
+    }
+
+    // A pasted exponent form is taken rounded to the box's decimals, as digits typed beyond them are, and
+    // never as minus zero: the box holds the number it shows, under every system language.
+    void pasted_exponent_form_is_held_as_shown_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");   // after editing ends, in the locale's form
+        const QString t_v = QStringLiteral("t_v_zptp");     // -197..105, 1 decimal
+        const QString q = QStringLiteral("q_zptp");         // 0..900, 2 decimals
+        const QString l = QStringLiteral("l_truboprovoda"); // 0.1..1e8, 1 decimal
+        for (const QLocale &locale : {russkiy(), angliyskiy(), nemeckiy()}) {
+            const QString lc = locale.name() + QLatin1Char(' ');
+            const QString tochka(locale.decimalPoint());
+            QTest::newRow(qPrintable(lc + "1e-5")) << locale << t_v << "1e-5" << 0.0 << "0" + tochka + "0";
+            QTest::newRow(qPrintable(lc + "-1e-20")) << locale << t_v << "-1e-20" << 0.0 << "0" + tochka + "0";
+            QTest::newRow(qPrintable(lc + "-0")) << locale << t_v << "-0" << 0.0 << "0" + tochka + "0";
+            QTest::newRow(qPrintable(lc + "-4e-2")) << locale << t_v << "-4e-2" << 0.0 << "0" + tochka + "0";
+            QTest::newRow(qPrintable(lc + "10556e-3")) << locale << q << "10556e-3" << 10.56 << "10" + tochka + "56";
+            QTest::newRow(qPrintable(lc + "1234567e-2")) << locale << l << "1234567e-2" << 12345.7
+                                                         << "12345" + tochka + "7";
+        }
+    }
+    void pasted_exponent_form_is_held_as_shown()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QScopedPointer<MainWindow> w(okno_zptp(locale));
+        QDoubleSpinBox *pole = widget<QDoubleSpinBox>(*w, box);
+        vstavit(pole, pasted);
+        QCOMPARE(pole->text(), pasted);
+        QCOMPARE(pole->value(), value);
+        QVERIFY(!std::signbit(pole->value()));
+        QTest::keyClick(pole, Qt::Key_Return);
+        settle();
+        QCOMPARE(pole->value(), value);
+        QVERIFY(!std::signbit(pole->value()));
+        QCOMPARE(pole->text(), shown);
+    }
+
+    // The heat flux pasted as "10556e-3" is computed as the 10.56 W/m the box shows: the thickness is the
+    // one for "10.56" typed.
+    void pasted_heat_flux_computes_the_shown_number()
+    {
+        QScopedPointer<MainWindow> w(okno_zptp(angliyskiy()));
+        QDoubleSpinBox *q = widget<QDoubleSpinBox>(*w, "q_zptp");
+        QLabel *tolshina = widget<QLabel>(*w, "tolshina_ins_outside_min_1");
+        napechatat(q, QStringLiteral("10.56"));
+        const QString pri_10_56 = tolshina->text();
+        napechatat(q, QStringLiteral("20"));
+        QVERIFY(tolshina->text() != pri_10_56);
+        vstavit(q, QStringLiteral("10556e-3"));
+        QCOMPARE(q->value(), 10.56);
+        QCOMPARE(tolshina->text(), pri_10_56);
     }
 
     // Every number box is one of the form's own, so none of them reads a typed number by the locale alone.

@@ -371,6 +371,31 @@ private slots:
         QTEST(b.blocks.at(2).p.text, "stored");
     }
 
+    // A number handed to a cell prints through the program's figure printer with every digit a box can hold:
+    // plain decimal, never an exponent or "-0", whatever the number.
+    void numbers_print_as_plain_figures_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a temperature") << 90.0 << "90";
+        QTest::newRow("a reserve factor") << 1.15 << "1.15";
+        QTest::newRow("seven digits keep their tenth") << 123456.7 << "123456.7";
+        QTest::newRow("1e-5") << 1e-5 << "0.00001";
+        QTest::newRow("-1e-20") << -1e-20 << "-0.00000000000000000001";
+        QTest::newRow("-0") << -0.0 << "0";
+        QTest::newRow("1e20") << 1e20 << "100000000000000000000";
+    }
+    void numbers_print_as_plain_figures()
+    {
+        QFETCH(double, number);
+        sessiya s = novaya();
+        word_object *t = s.table_at("Результаты_таблица", 1, 1);
+        QVERIFY(t->querySubObject("Cell(Row, Column)", 1, 1)->querySubObject("Range()")->dynamicCall("InsertAfter(Text)", number).isValid());
+        const docx_test::body b = body_of(s.show());
+        QVERIFY(b.ok);
+        QTEST(b.blocks.at(b.table_index(0)).rows.at(0).at(0).text(), "stored");
+    }
+
     void unknown_members_and_missing_targets_give_nothing()
     {
         sessiya s = novaya();

@@ -17,3 +17,8 @@ QValidator::State chislovoe_pole::validate(QString &text, int &pos) const
     }
     return QDoubleSpinBox::validate(text, pos);
 }
+
+double chislovoe_pole::valueFromText(const QString &text) const
+{
+    return znachenie_polya(QDoubleSpinBox::valueFromText(text), decimals());
+}
