@@ -125,27 +125,35 @@ QString tekst_tipa_obekta(const QString &tip_objecta)
     return QString();
 }
 
-QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st)
+QString tekst_razmera(const geometriya_obekta &g, const QString &material, const razmer_trubi &razmer)
 {
     // The page takes these in whole millimetres: rounding gives back exactly the number typed, without
     // the binary noise of metres times 1000.
     auto mm = [](double metri) { return tekst_chisla(std::round(metri * 1000)); };
+    // Lengths and the tank's sizes as their boxes hold them.
+    auto vvedennoe = [](double v) { return tekst_chisla(v, cifr_vvedennogo); };
     if (g.tip_objecta == QLatin1String("truboprovod")) {
-        const bool dyuymi = material == QStringLiteral("Медь (дюйм)");
-        return material + QStringLiteral(", диаметр: ") + d_n_st
-               + (dyuymi ? QStringLiteral(" дюйма, длина: ") : QStringLiteral(" мм, длина: "))
-               + tekst_chisla(g.l_truboprovoda) + QStringLiteral(" м");
+        QString diametr;
+        if (razmer.punkt_spiska)
+            diametr = razmer.tekst
+                      + (material == QStringLiteral("Медь (дюйм)") ? QStringLiteral(" дюйма") : QStringLiteral(" мм"));
+        else if (razmer.d_mm)
+            diametr = vvedennoe(*razmer.d_mm) + QStringLiteral(" мм");
+        else
+            diametr = razmer.tekst;
+        return material + QStringLiteral(", диаметр: ") + diametr + QStringLiteral(", длина: ")
+               + vvedennoe(g.l_truboprovoda) + QStringLiteral(" м");
     }
     if (g.tip_objecta == QLatin1String("vozduhovod_pramougolniy"))
         return QStringLiteral("высота:") + mm(g.h_vozduhovod_pramougolniy) + QStringLiteral(" мм, ширина: ")
                + mm(g.b_vozduhovod_pramougolniy) + QStringLiteral(" мм, длина: ")
-               + tekst_chisla(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
+               + vvedennoe(g.l_vozduhovod_pramougolniy) + QStringLiteral(" м");
     if (g.tip_objecta == QLatin1String("vozduhovod_krugliy"))
         return QStringLiteral("диаметр:") + mm(g.d_truboprovoda) + QStringLiteral(" мм , длина: ")
-               + tekst_chisla(g.l_truboprovoda) + QStringLiteral(" м");
+               + vvedennoe(g.l_truboprovoda) + QStringLiteral(" м");
     if (g.tip_objecta == QLatin1String("rezervuar"))
-        return QStringLiteral("высота:") + tekst_chisla(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
-               + tekst_chisla(g.d_rezervuar) + QStringLiteral(" м");
+        return QStringLiteral("высота:") + vvedennoe(g.h_rezervuar) + QStringLiteral(" м, диаметр: ")
+               + vvedennoe(g.d_rezervuar) + QStringLiteral(" м");
     return QString();
 }
 

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 #include "calc/geometry.h"
 #include "catalog/ins_structure.h"
 #include "report/summary.h"
@@ -68,10 +70,21 @@ QString tekst_chasov_raboti(bool bolee_5000);
 QString tekst_raspolojeniya(const QString &razmeshenie_objecta);
 QString tekst_tipa_obekta(const QString &tip_objecta);
 
-// The size row's value for the object: a pipe by its material and size as the combo boxes show them
-// (material, d_n_st) and its length; a duct's sides and the round duct's diameter in millimetres, as the
-// page takes them; lengths and the tank in metres.
-QString tekst_razmera(const geometriya_obekta &g, const QString &material, const QString &d_n_st);
+// The pipe's size as the size box holds it: its text, whether that text is an entry of the size list, and
+// the outer diameter in mm the geometry read from it (none when the text holds no size).
+struct razmer_trubi
+{
+    QString tekst;
+    bool punkt_spiska = false;
+    std::optional<double> d_mm;
+};
+
+// The size row's value for the object: a pipe by its material as the combo box shows it, its size and its
+// length; a duct's sides and the round duct's diameter in millimetres, as the page takes them; lengths and
+// the tank in metres, with every digit their boxes hold. A pipe size that is an entry of the list prints as
+// the list words it, in inches for "Медь (дюйм)"; a typed size prints the diameter the geometry read from it,
+// in millimetres; a text that holds no size prints as typed, with no unit.
+QString tekst_razmera(const geometriya_obekta &g, const QString &material, const razmer_trubi &razmer);
 
 // One row of the input-data table: a label and a value that goes as text (QString) or as a
 // floating-point number (double).

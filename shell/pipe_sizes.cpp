@@ -62,15 +62,21 @@ const pipe_size_mapping pipe_size_mappings[] = {
 
 } // namespace
 
+// The smallest size in mm a typed text may give: below one micrometre a figure of the size would need more
+// decimals than any pipe has, and "1e-300" would print as a caption of 300 digits.
+constexpr double naimenshiy_razmer_mm = 0.001;
+
 // Reads a word of a size text as millimetres, a decimal comma as a point. QString::toDouble also accepts
-// "nan", "inf" and "1e308"; such a word is no size and reads as 0 like any other word that is no number,
-// as does any size beyond the geometry's largest either way (a sign is kept, so "-57" stays -57).
-static double size_word_to_mm(QString word)
+// "nan", "inf" and "1e308"; such a word is no size, like any other word that is no number, and so is any size
+// below the smallest or beyond the geometry's largest either way (a sign is kept, so "-57" stays -57).
+static std::optional<double> size_word_to_mm(QString word)
 {
     word.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = word.toDouble(&ok);
-    return ok && std::fabs(value) <= naibolshiy_razmer_mm ? value : 0.0;
+    if (!ok || !(std::fabs(value) >= naimenshiy_razmer_mm) || std::fabs(value) > naibolshiy_razmer_mm)
+        return std::nullopt;
+    return value;
 }
 
 const QVector<pipe_material_sizes> &pipe_material_list()
@@ -99,7 +105,7 @@ const pipe_material_sizes *pipe_sizes_for_material(const QString &material)
     return nullptr;
 }
 
-double pipe_outer_diameter_mm(const QString &material, const QString &size_text)
+std::optional<double> pipe_outer_diameter_of_text(const QString &material, const QString &size_text)
 {
     QString text = size_text;
     for (const pipe_size_mapping &mapping : pipe_size_mappings) {
@@ -111,11 +117,24 @@ double pipe_outer_diameter_mm(const QString &material, const QString &size_text)
     // Steel "50 (57)" and copper "1 1/8 (28,58)" carry the outer diameter last; plain sizes are it alone.
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
-        return 0.0;
+        return std::nullopt;
     // The brackets around the diameter go.
     QString word = words.last();
     word.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     return size_word_to_mm(word);
+}
+
+double pipe_outer_diameter_mm(const QString &material, const QString &size_text)
+{
+    return pipe_outer_diameter_of_text(material, size_text).value_or(0.0);
+}
+
+bool pipe_size_is_standard(const QString &size_text)
+{
+    for (const pipe_material_sizes &entry : pipe_material_list())
+        if (entry.sizes.contains(size_text))
+            return true;
+    return false;
 }
 
 double pipe_nominal_bore_mm(const QString &size_text)
@@ -124,5 +143,5 @@ double pipe_nominal_bore_mm(const QString &size_text)
     if (words.isEmpty())
         return 0.0;
     // The bore is the first word alone: no brackets are removed, so "(57)" typed alone is no bore.
-    return size_word_to_mm(words.first());
+    return size_word_to_mm(words.first()).value_or(0.0);
 }

@@ -164,7 +164,7 @@ private slots:
     }
 
     // A typed pipe size beyond 100,000,000 mm gives what a size text with no number gives, field by field,
-    // line by line and cell by cell; only the report's size row repeats the text as typed.
+    // line by line and cell by cell; only the report's size row repeats the text as typed, with no unit.
     void oversized_pipe_size_reads_as_no_number_data()
     {
         QTest::addColumn<QString>("method");
@@ -192,9 +192,9 @@ private slots:
             choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), method);
             vvesti_razmer(w, text);
             QStringList otchet = yacheyki_otcheta(w);
-            // The size row holds the size as typed.
-            otchet.replaceInStrings(QStringLiteral("диаметр: ") + text + QStringLiteral(" мм"),
-                                    QStringLiteral("диаметр: <typed> мм"));
+            // The size row holds a text with no size as typed, with no unit after it.
+            otchet.replaceInStrings(QStringLiteral("диаметр: ") + text + QStringLiteral(", длина"),
+                                    QStringLiteral("диаметр: <typed>, длина"));
             return teksty_poley(w) + stroki_itogov(w) + otchet;
         };
         const QStringList oversized = sostoyanie(typed);
@@ -203,6 +203,80 @@ private slots:
         QVERIFY(bez_chisla.contains(QStringLiteral("tolshina_ins_outside_min_1=") + QString::fromUtf8(tekst_neverniye_dannye)));
         QCOMPARE(oversized, bez_chisla);
         for (const QString &t : oversized)
+            QVERIFY2(!ne_prostoe_chislo(t), qPrintable(t));
+    }
+
+    // The report's size row prints the pipe size the calculation took: an entry of the list as the list words
+    // it, a typed size as the diameter read from it with its unit, a text that holds no size as typed with no
+    // unit. A typed size computes what its plain figure computes, and one below a micrometre what a text with
+    // no size computes, in every field, summary line and report cell but the size row.
+    void typed_pipe_size_prints_as_computed_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");       // Return pressed, so that the list takes the text as an entry
+        QTest::addColumn<QString>("size_row");
+        QTest::addColumn<QString>("caption");  // the size caption under the box
+        QTest::addColumn<QString>("same_as");  // a size text that computes the same; empty: none to compare
+        const QString steel = QStringLiteral("Сталь"), inch = QStringLiteral("Медь (дюйм)");
+        QTest::newRow("entry") << steel << "40 (48,3)" << false << "Сталь, диаметр: 40 (48,3) мм, длина: 100 м"
+                               << "d = 48.3 мм" << "";
+        QTest::newRow("2e2") << steel << "2e2" << false << "Сталь, диаметр: 200 мм, длина: 100 м" << "d = 200 мм"
+                             << "200";
+        QTest::newRow("2e2 taken into the list") << steel << "2e2" << true << "Сталь, диаметр: 200 мм, длина: 100 м"
+                                                 << "d = 200 мм" << "200";
+        QTest::newRow("+5") << steel << "+5" << false << "Сталь, диаметр: 5 мм, длина: 100 м" << "d = 5 мм" << "5";
+        QTest::newRow("23,1") << steel << "23,1" << false << "Сталь, диаметр: 23.1 мм, длина: 100 м"
+                              << "d = 23.1 мм" << "23.1";
+        QTest::newRow("abc") << steel << "abc" << false << "Сталь, диаметр: abc, длина: 100 м" << "d = 0 мм" << "";
+        QTest::newRow("1e-300") << steel << "1e-300" << false << "Сталь, диаметр: 1e-300, длина: 100 м"
+                                << "d = 0 мм" << "abc";
+        QTest::newRow("0,0009") << steel << "0,0009" << false << "Сталь, диаметр: 0,0009, длина: 100 м"
+                                << "d = 0 мм" << "abc";
+        QTest::newRow("inch entry") << inch << "1 (25,4)" << false
+                                    << "Медь (дюйм), диаметр: 1 (25,4) дюйма, длина: 100 м" << "d = 25.4 мм" << "";
+        QTest::newRow("typed under inches") << inch << "30" << false << "Медь (дюйм), диаметр: 30 мм, длина: 100 м"
+                                            << "d = 30 мм" << "";
+    }
+    void typed_pipe_size_prints_as_computed()
+    {
+        QFETCH(QString, material);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, size_row);
+        QFETCH(QString, caption);
+        QFETCH(QString, same_as);
+        bool vzyato = false;
+        auto sostoyanie = [&](const QString &text, bool s_enter, QString *stroka_razmera) {
+            MainWindow w;
+            w.show();
+            choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+            QComboBox *material_box = widget<QComboBox>(w, "cmbx_material_d_n_st");
+            material_box->setCurrentIndex(material_box->findText(material));
+            settle();
+            vvesti_razmer(w, text);
+            if (s_enter) {
+                QComboBox *box = widget<QComboBox>(w, "cmbx_d_n_st");
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Return);
+                settle();
+                vzyato = box->findText(text) >= 0;
+            }
+            QStringList otchet = yacheyki_otcheta(w);
+            const QStringList stroka = otchet.filter(QRegularExpression(QStringLiteral("^0:6:2=")));
+            if (stroka_razmera && stroka.size() == 1)
+                *stroka_razmera = stroka.first().mid(6);
+            otchet.removeOne(stroka.value(0));
+            return teksty_poley(w) + stroki_itogov(w) + otchet;
+        };
+        QString stroka;
+        const QStringList vvedennoe = sostoyanie(typed, enter, &stroka);
+        QCOMPARE(vzyato, enter);
+        QCOMPARE(stroka, size_row);
+        QVERIFY(vvedennoe.contains(QStringLiteral("lbl_d_n_podpis=") + caption));
+        if (!same_as.isEmpty())
+            QCOMPARE(vvedennoe, sostoyanie(same_as, false, nullptr));
+        for (const QString &t : vvedennoe)
             QVERIFY2(!ne_prostoe_chislo(t), qPrintable(t));
     }
 

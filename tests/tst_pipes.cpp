@@ -109,7 +109,16 @@ private slots:
         QTest::newRow("-1e308 is no size") << steel << "50 (-1e308)" << 0.0;
         QTest::newRow("1e8 mm is the largest size") << plastic << "100000000" << 1e8;
         QTest::newRow("-1e8 mm stays negative") << steel << "-1e8" << -1e8;
+        QTest::newRow("an exponent form is the size it names") << steel << "2e2" << 200.0;
+        // Below one micrometre either way a size reads as no number too; so does 0.
+        QTest::newRow("1e-300 is no size") << steel << "1e-300" << 0.0;
+        QTest::newRow("just below a micrometre is no size") << copper_mm << "0,0009" << 0.0;
+        QTest::newRow("-1e-300 is no size") << steel << "50 (-1e-300)" << 0.0;
+        QTest::newRow("0 is no size") << plastic << "0" << 0.0;
+        QTest::newRow("a micrometre is the smallest size") << copper_mm << "0,001" << 0.001;
+        QTest::newRow("-0,001 stays negative") << steel << "-0,001" << -0.001;
     }
+    // The diameter, and whether the text holds a size at all (0 in the table: none).
     void outer_diameter_of_a_size_text()
     {
         QFETCH(QString, material);
@@ -117,6 +126,20 @@ private slots:
         QFETCH(double, mm);
         const double d = pipe_outer_diameter_mm(material, text);
         QVERIFY2(std::abs(d - mm) < 1e-12, qPrintable(QString::number(d, 'g', 17)));
+        const std::optional<double> razmer = pipe_outer_diameter_of_text(material, text);
+        QCOMPARE(razmer.has_value(), mm != 0);
+        if (razmer)
+            QCOMPARE(*razmer, d);
+    }
+
+    // The standard sizes of every material, and nothing else, are entries of a size list.
+    void standard_sizes()
+    {
+        for (const pipe_material_sizes &m : pipe_material_list())
+            for (const QString &size : m.sizes)
+                QVERIFY2(pipe_size_is_standard(size), qPrintable(size));
+        for (const char *typed : {"89", "2e2", "50 (58)", "8 (13.5)", "", "abc", "1/4 (6,35) "})
+            QVERIFY2(!pipe_size_is_standard(QString::fromUtf8(typed)), typed);
     }
 
     void nominal_bore_of_a_steel_size_data()
@@ -135,6 +158,8 @@ private slots:
         QTest::newRow("no number") << "DN50" << 0.0;
         QTest::newRow("1e308 is no bore") << "1e308 (57)" << 0.0;
         QTest::newRow("just above 1e8 mm is no bore") << "100000001" << 0.0;
+        QTest::newRow("1e-300 is no bore") << "1e-300 (57)" << 0.0;
+        QTest::newRow("a micrometre is a bore") << "0,001 (57)" << 0.001;
     }
     void nominal_bore_of_a_steel_size()
     {

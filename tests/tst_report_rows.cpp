@@ -119,7 +119,64 @@ private slots:
         g.l_vozduhovod_pramougolniy = 100;
         g.h_rezervuar = 3;
         g.d_rezervuar = 5;
-        QTEST(tekst_razmera(g, material, QStringLiteral("50 (57)")), "text");
+        QTEST(tekst_razmera(g, material, {QStringLiteral("50 (57)"), true, 57.0}), "text");
+    }
+
+    // A pipe size of the list prints as the list words it, in inches for copper in inches; a typed text the
+    // geometry reads as a size prints that diameter in millimetres, whatever the material; a text that holds
+    // no size prints as typed with no unit. Lengths and a tank's sizes print every digit their boxes hold.
+    void size_row_of_a_pipe_size_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("entry");
+        QTest::addColumn<double>("mm");      // read by the geometry; 0: no size
+        QTest::addColumn<double>("length");  // the pipe's length or the tank's height and diameter, m
+        QTest::addColumn<QString>("text");
+        const QString steel = QStringLiteral("Сталь"), inch = QStringLiteral("Медь (дюйм)");
+        const QString pipe = QStringLiteral("truboprovod");
+        QTest::newRow("steel entry") << pipe << steel << "40 (48,3)" << true << 48.3 << 100.0
+                                     << QStringLiteral("Сталь, диаметр: 40 (48,3) мм, длина: 100 м");
+        QTest::newRow("inch entry") << pipe << inch << "1/2 (12,7)" << true << 12.0 << 100.0
+                                    << QStringLiteral("Медь (дюйм), диаметр: 1/2 (12,7) дюйма, длина: 100 м");
+        QTest::newRow("typed exponent form") << pipe << steel << "2e2" << false << 200.0 << 100.0
+                                             << QStringLiteral("Сталь, диаметр: 200 мм, длина: 100 м");
+        QTest::newRow("typed plus and comma") << pipe << steel << "+57,3" << false << 57.3 << 100.0
+                                              << QStringLiteral("Сталь, диаметр: 57.3 мм, длина: 100 м");
+        QTest::newRow("typed steel form") << pipe << steel << "50 (58)" << false << 58.0 << 100.0
+                                          << QStringLiteral("Сталь, диаметр: 58 мм, длина: 100 м");
+        QTest::newRow("typed under inches is read in mm") << pipe << inch << "30" << false << 30.0 << 100.0
+                                                          << QStringLiteral("Медь (дюйм), диаметр: 30 мм, длина: 100 м");
+        QTest::newRow("typed many digits") << pipe << steel << "57.123456789" << false << 57.123456789 << 100.0
+                                           << QStringLiteral("Сталь, диаметр: 57.123456789 мм, длина: 100 м");
+        QTest::newRow("no size") << pipe << steel << "abc" << false << 0.0 << 100.0
+                                 << QStringLiteral("Сталь, диаметр: abc, длина: 100 м");
+        QTest::newRow("no size under inches") << pipe << inch << "1e-300" << false << 0.0 << 100.0
+                                              << QStringLiteral("Медь (дюйм), диаметр: 1e-300, длина: 100 м");
+        QTest::newRow("length of seven digits") << pipe << steel << "40 (48,3)" << true << 48.3 << 123456.7
+                                                << QStringLiteral("Сталь, диаметр: 40 (48,3) мм, длина: 123456.7 м");
+        QTest::newRow("tank of seven digits") << "rezervuar" << QString() << QString() << false << 0.0 << 12345.67
+                                              << QStringLiteral("высота:12345.67 м, диаметр: 12345.67 м");
+    }
+    void size_row_of_a_pipe_size()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, material);
+        QFETCH(QString, size);
+        QFETCH(bool, entry);
+        QFETCH(double, mm);
+        QFETCH(double, length);
+        geometriya_obekta g;
+        g.tip_objecta = tip;
+        g.d_truboprovoda = mm / 1000;
+        g.l_truboprovoda = length;
+        g.h_rezervuar = length;
+        g.d_rezervuar = length;
+        razmer_trubi razmer{size, entry, std::nullopt};
+        if (mm != 0)
+            razmer.d_mm = mm;
+        QTEST(tekst_razmera(g, material, razmer), "text");
     }
 
     // Sides and diameters typed in whole millimetres come back in the size row as typed, every digit and
@@ -136,14 +193,14 @@ private slots:
             duct.h_vozduhovod_pramougolniy = mm / 1000;
             duct.b_vozduhovod_pramougolniy = mm / 1000;
             duct.l_vozduhovod_pramougolniy = 100;
-            QCOMPARE(tekst_razmera(duct, QString(), QString()),
+            QCOMPARE(tekst_razmera(duct, QString(), {}),
                      QStringLiteral("высота:") + c.second + QStringLiteral(" мм, ширина: ") + c.second
                          + QStringLiteral(" мм, длина: 100 м"));
             geometriya_obekta round;
             round.tip_objecta = QStringLiteral("vozduhovod_krugliy");
             round.d_truboprovoda = mm / 1000;
             round.l_truboprovoda = 100;
-            QCOMPARE(tekst_razmera(round, QString(), QString()),
+            QCOMPARE(tekst_razmera(round, QString(), {}),
                      QStringLiteral("диаметр:") + c.second + QStringLiteral(" мм , длина: 100 м"));
         }
     }

@@ -355,6 +355,7 @@ private:
     QString poisk_mu_faktor(QString ins_name_f);
     void sbor_ishodnih_dannih(struct otchet_ishodnie_dannie &v) const;
     void sbor_rezultatov(struct otchet_rezultati &v);
+    struct razmer_trubi razmer_trubi_v_dele() const;
     void soobshenie_otcheta(const QString &text);
 
     // ===== state: fields in initialisation order =====

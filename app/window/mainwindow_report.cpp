@@ -5,6 +5,7 @@
 #include "app/window/report_messages.h"
 #include "report/report_tables.h"
 #include "document/word_automation.h"
+#include "shell/pipe_sizes.h"
 #include "shell/wizard_rules.h"
 
 #include <QDateTime>
@@ -168,8 +169,8 @@ void MainWindow::on_pushButton_released()
     const QString raspolojenie = tekst_raspolojeniya(razmeshenie_objecta);
     const QString tip = tekst_tipa_obekta(tip_objecta);
     const QString d_n_st_text = tip;
-    const QString d_n_st_size = tekst_razmera(geometriya_stranicy(), ui->cmbx_material_d_n_st->currentText(),
-                                              ui->cmbx_d_n_st->currentText());
+    const QString d_n_st_size =
+        tekst_razmera(geometriya_stranicy(), ui->cmbx_material_d_n_st->currentText(), razmer_trubi_v_dele());
     soderjanie.ishodnie = stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, ui->lned_mestopolojenie_obekta->text(),
                                                  d_n_st_text, d_n_st_size, sk_vetra);
     otchet_rezultati rezultati;
@@ -200,6 +201,18 @@ void MainWindow::on_pushButton_released()
         soobshenie_otcheta(tekst_vo_vremennoy_papke(word->zapisannie_faili().first()));
     if (!word->neotkritie_faili().isEmpty())
         soobshenie_otcheta(tekst_ne_otkrit(word->neotkritie_faili().first()));
+}
+
+// The pipe size as the calculation took it: the size box's text, whether it is one of the list's standard
+// entries (a typed text that Enter added to the list is none), and the diameter the geometry read from it.
+razmer_trubi MainWindow::razmer_trubi_v_dele() const
+{
+    razmer_trubi r;
+    r.tekst = ui->cmbx_d_n_st->currentText();
+    r.punkt_spiska = ui->cmbx_d_n_st->findText(r.tekst, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0
+                     && pipe_size_is_standard(r.tekst);
+    r.d_mm = pipe_outer_diameter_of_text(material_d_n, r.tekst);
+    return r;
 }
 
 QString MainWindow::poisk_mu_faktor(QString ins_name_f)
