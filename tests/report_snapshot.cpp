@@ -96,6 +96,10 @@ QList<snapshot_case> cases()
         {"zsptv_duct_largest", "vozduhovod_pramougolniy", "na_ulice", "zsptv",
          {"h_vozduhovod_pramougolniy=100000000", "b_vozduhovod_pramougolniy=100000000",
           "l_vozduhovod_pramougolniy=100000000"}},
+        {"nptp_pipe_size_2e2", "truboprovod", "na_ulice", "nptp", {"cmbx_d_n_st=2e2"}},
+        {"nptp_pipe_size_abc", "truboprovod", "na_ulice", "nptp", {"cmbx_d_n_st=abc"}},
+        {"zsptv_seven_digit_inputs", "truboprovod", "na_ulice", "zsptv",
+         {"g_zsptv=123456.7", "l_truboprovoda=123456.7", "kt_zapasa_ti_pokr=1.25"}},
     };
 }
 
