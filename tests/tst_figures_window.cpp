@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -13,13 +15,26 @@
 #include "app/window/mainwindow.h"
 #include "app/window/report_messages.h"
 #include "calc/solver.h"
+#include "calc/tekst_chisla.h"
+#include "catalog/layer_selection.h"
 #include "document/word_automation.h"
+#include "report/accessories.h"
 #include "report_docx_reader.h"
 #include "window_test_support.h"
 
 // Figures as the window, the summary and the report print them: plain decimal whatever the inputs, every
 // digit of a large quantity, a unit after a number only, and a pipe size beyond 100,000,000 mm read as a
 // size text with no number.
+
+struct MainWindowAccess
+{
+    static geometriya_obekta geometriya(MainWindow &w) { return w.geometriya_poley(); }
+    static const ins_structure &sloy(MainWindow &w, int k)
+    {
+        return k == 0 ? w.ins_vnutrenniy_sloy_global : k == 1 ? w.ins_sredniy_sloy_global : w.ins_narujniy_sloy_global;
+    }
+};
+using A = MainWindowAccess;
 
 using namespace window_test;
 
@@ -66,6 +81,36 @@ void vvesti_razmer(MainWindow &w, const QString &text)
 {
     widget<QComboBox>(w, "cmbx_d_n_st")->setEditText(text);
     settle();
+}
+
+// The quantities a user reads, as the window computes them from its own records with the plain functions.
+aksessuary_vhod vhod_okna(MainWindow &w)
+{
+    aksessuary_vhod v;
+    v.geometriya = A::geometriya(w);
+    v.nastroyki.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
+    v.nastroyki.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
+    v.nastroyki.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();
+    v.nastroyki.kley_prod = widget<QAbstractButton>(w, "chb_kley_prod")->isChecked();
+    v.nastroyki.kley_poper = widget<QAbstractButton>(w, "chb_kley_poper")->isChecked();
+    v.nastroyki.lenta_prod = widget<QAbstractButton>(w, "chb_lenta_prod")->isChecked();
+    v.nastroyki.lenta_poper = widget<QAbstractButton>(w, "chb_lenta_poper")->isChecked();
+    v.nastroyki.klipsi_ispolzovat = widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->isChecked();
+    for (int k = 0; k < 3; ++k)
+        v.sloi[k] = A::sloy(w, k);
+    return v;
+}
+
+// The figure of a quantity text "<figure> <unit>" in plain decimal, and its unit; false for any other text.
+bool chislo_i_edinica(const QString &text, double *chislo, QString *edinica)
+{
+    static const QRegularExpression prostoe(QStringLiteral("^(-?\\d+(?:\\.\\d+)?) (л|м2|м|шт\\.|м\\.п\\.)$"));
+    const QRegularExpressionMatch m = prostoe.match(text);
+    if (!m.hasMatch())
+        return false;
+    *chislo = m.captured(1).toDouble();
+    *edinica = m.captured(2);
+    return true;
 }
 
 } // namespace
@@ -364,6 +409,141 @@ private slots:
         }
         settle();
         proverit_vse_chisla(w, QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Quantities above a million, with every accessory option on and each cover in turn: every quantity
+    // field holds its figure in plain decimal with its unit, the figure the plain functions compute, and the
+    // summary and the report's results table print the same.
+    void quantities_above_a_million_print_plain_figures_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("cover");
+        const char *const pokritiya[] = {"Без защитного покровного слоя", "Рекомендуется защитное покрытие", "Сталь",
+                                         "ПВХ лист", "Стеклоткань", "Краска"};
+        // The pipe of 57 mm with zptp at its largest length, the ducts and the tank at their largest sizes:
+        // each takes three layers when they are picked by hand.
+        const char *const obekty[][2] = {{"truboprovod", "zptp"}, {"vozduhovod_pramougolniy", "nptp"},
+                                         {"vozduhovod_krugliy", "nptp"}, {"rezervuar", "nptp"}};
+        for (const auto &o : obekty)
+            for (const char *p : pokritiya)
+                QTest::newRow(qPrintable(QString::fromLatin1(o[0]) + QLatin1Char(' ') + QString::fromUtf8(p)))
+                    << QString::fromLatin1(o[0]) << QString::fromLatin1(o[1]) << QString::fromUtf8(p);
+    }
+    void quantities_above_a_million_print_plain_figures()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, method);
+        QFETCH(QString, cover);
+        MainWindow w;
+        w.show();
+        choose(w, object, QStringLiteral("na_ulice"), method);
+        if (object == QLatin1String("truboprovod")) {
+            widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(QStringLiteral("50 (57)"));
+            widget<QDoubleSpinBox>(w, "q_zptp")->setValue(10);
+            widget<QDoubleSpinBox>(w, "l_truboprovoda")->setValue(widget<QDoubleSpinBox>(w, "l_truboprovoda")->maximum());
+        } else {
+            const QStringList razmery = object == QLatin1String("rezervuar") ? QStringList{"d_rezervuar", "h_rezervuar"}
+                                      : object == QLatin1String("vozduhovod_krugliy")
+                                          ? QStringList{"d_vozduhovod_krugliy", "l_vozduhovod_krugliy"}
+                                          : QStringList{"h_vozduhovod_pramougolniy", "b_vozduhovod_pramougolniy",
+                                                        "l_vozduhovod_pramougolniy"};
+            for (const QString &name : razmery)
+                widget<QDoubleSpinBox>(w, name)->setValue(widget<QDoubleSpinBox>(w, name)->maximum());
+        }
+        // By hand: the automatic choice sets the cover of the line it picks.
+        click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        QAbstractButton *po_ploshadi = widget<QAbstractButton>(w, "chb_kley_ploshad");
+        if (!po_ploshadi->isChecked())
+            click_button(po_ploshadi);
+        for (const char *name : {"chb_kley_ploshad", "chb_kley_prod", "chb_kley_poper", "chb_lenta_prod",
+                                 "chb_lenta_poper", "chb_klipsi_ispolzovat"})
+            QVERIFY2(widget<QAbstractButton>(w, QLatin1String(name))->isChecked(), name);
+        QComboBox *pokritie = widget<QComboBox>(w, "cmbx_pokritie");
+        pokritie->setCurrentIndex(pokritie->findText(cover));
+        settle();
+        QCOMPARE(pokritie->currentText(), cover);
+
+        // Each quantity field, its text as the plain functions compute and tekst_chisla prints it, the row
+        // of the results table that repeats the field, and the summary line that prints it: the whole line,
+        // or (for a layer, where a start is given) the line's end after " - ". The tape's line says " м.п."
+        // where the field says " м".
+        struct kolichestvo
+        {
+            QString pole, ozhidaemoe, stroka_otcheta, nachalo_itoga, itog;
+        };
+        const aksessuary_itog r = raschet_aksessuarov_itog(vhod_okna(w));
+        QVector<kolichestvo> kolichestva;
+        kolichestva.append({QStringLiteral("rashod_kley"), tekst_chisla(r.kley, QStringLiteral(" л")),
+                            QStringLiteral("Клей Corvana"), QString(),
+                            QStringLiteral("Клей Corvana: по площади + продольные швы + поперечные швы - ")
+                                + tekst_chisla(r.kley, QStringLiteral(" л"))});
+        kolichestva.append({QStringLiteral("rashod_lenta"), tekst_chisla(r.lenta, QStringLiteral(" м")),
+                            QStringLiteral("Лента Corvana"), QString(),
+                            QStringLiteral("Лента Corvana (теплоизоляционная или армированная): продольные швы + "
+                                           "поперечные швы - ")
+                                + tekst_chisla(r.lenta, QStringLiteral(" м.п."))});
+        kolichestva.append({QStringLiteral("rashod_klipsi"), tekst_chisla(r.klipsi, QStringLiteral(" шт.")),
+                            QStringLiteral("Клипсы"), QString(),
+                            QStringLiteral("Клипсы: ") + tekst_chisla(r.klipsi, QStringLiteral(" шт."))});
+        const bool kraska = cover == QStringLiteral("Краска");
+        const QString rashod_pokritija = cover == QStringLiteral("Без защитного покровного слоя") ? QStringLiteral("-")
+                                         : kraska ? tekst_chisla(r.kraska, QStringLiteral(" л"))
+                                                  : tekst_chisla(r.pokritie, QStringLiteral(" м2"));
+        kolichestva.append({QStringLiteral("rashod_pokritija"), rashod_pokritija, QStringLiteral("Покрытие"), QString(),
+                            cover + QStringLiteral(": ") + rashod_pokritija});
+        layers::consumption_input in;
+        in.geometriya = A::geometriya(w);
+        in.k = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
+        const char *const polya_sloev[3] = {"le_ins_vnutrenniy_sloy_rashod", "le_ins_sredniy_sloy_rashod",
+                                            "le_ins_narujniy_sloy_rashod"};
+        const char *const podpisi[3] = {"Внутренний слой", "Средний слой", "Наружный слой"};
+        double s_k = 0;
+        for (int k = 0; k < 3; ++k) {
+            s_k += A::sloy(w, k).ins_tolshina;
+            // Every object here has all three layers.
+            QVERIFY2(!A::sloy(w, k).ins_name.isEmpty(), podpisi[k]);
+            const QString tekst = layers::consumption_text(A::sloy(w, k), s_k, in);
+            kolichestva.append({QLatin1String(polya_sloev[k]), tekst, QString::fromUtf8(podpisi[k]),
+                                QString::fromUtf8(podpisi[k]) + QStringLiteral(": ") + A::sloy(w, k).ins_name, tekst});
+        }
+
+        const QStringList itogi = stroki_itogov(w);
+        const QString path = press_report(w, papka.path());
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const QVector<QVector<QStringList>> tablicy = docx_test::report_table_texts(path);
+        QFile::remove(path);
+        QCOMPARE(tablicy.size(), 2);
+        for (const kolichestvo &q : kolichestva) {
+            const QString pole = widget<QLineEdit>(w, q.pole)->text();
+            QCOMPARE(pole, q.ozhidaemoe);
+            if (pole != QLatin1String("-")) {
+                double chislo = 0;
+                QString edinica;
+                QVERIFY2(chislo_i_edinica(pole, &chislo, &edinica), qPrintable(q.pole + QStringLiteral("=") + pole));
+                QVERIFY2(chislo >= 1e6, qPrintable(q.pole + QStringLiteral("=") + pole));
+            }
+            const bool v_itogah = q.nachalo_itoga.isEmpty()
+                                      ? itogi.contains(q.itog)
+                                      : std::any_of(itogi.begin(), itogi.end(), [&](const QString &l) {
+                                            return l.startsWith(q.nachalo_itoga) && l.endsWith(QStringLiteral(" - ") + q.itog);
+                                        });
+            QVERIFY2(v_itogah, qPrintable(q.itog + QStringLiteral(" in\n") + itogi.join(QLatin1Char('\n'))));
+            QStringList v_otchete;
+            for (const QStringList &stroka : tablicy.at(1))
+                if (stroka.value(0) == q.stroka_otcheta)
+                    v_otchete << stroka.value(2);
+            QCOMPARE(v_otchete, QStringList{pole});
+        }
+        QVERIFY(std::any_of(tablicy.at(1).begin(), tablicy.at(1).end(), [&](const QStringList &stroka) {
+            return stroka == QStringList{QStringLiteral("Покрытие"), cover, rashod_pokritija};
+        }));
+        for (const QString &t : teksty_poley(w) + itogi)
+            QVERIFY2(!ne_prostoe_chislo(t), qPrintable(t));
+        for (const QVector<QStringList> &tablica : tablicy)
+            for (const QStringList &stroka : tablica)
+                for (const QString &t : stroka)
+                    QVERIFY2(!ne_prostoe_chislo(t), qPrintable(t));
     }
 };
 

@@ -50,15 +50,21 @@ QString summary(MainWindow &w)
     return widget<QTextEdit>(w, "rezultati_raschetov_total")->toPlainText();
 }
 
-// Everything a pass computes and shows that these tests look at.
-QString state(MainWindow &w)
+// What a pass computes, as these tests look at it: all but the texts of the layer boxes, which show what
+// is typed into them.
+QString computed(MainWindow &w)
 {
     QStringList parts{thickness(w), summary(w), A::pokritie(w)};
     for (const char *name : {"rashod_kley", "rashod_lenta", "rashod_klipsi", "rashod_pokritija",
                              "le_ins_vnutrenniy_sloy_rashod"})
         parts << widget<QLineEdit>(w, name)->text();
-    parts << shown_layers(w);
     return parts.join(QLatin1Char('|'));
+}
+
+// Everything a pass computes and shows that these tests look at.
+QString state(MainWindow &w)
+{
+    return computed(w) + QLatin1Char('|') + shown_layers(w);
 }
 
 void focus(MainWindow &w, QWidget *box)
@@ -76,6 +82,26 @@ void type_over(MainWindow &w, QComboBox *box, const QString &text)
     box->lineEdit()->selectAll();
     QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
     type_text(box, text);
+}
+
+// Gives the box the keyboard focus with a click into its text, as the user does: the layer boxes take it by
+// click only.
+void fokus_shchelchkom(MainWindow &w, QComboBox *box)
+{
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QVERIFY(box->hasFocus());
+}
+
+// A 57 mm pipe outdoors with zptp and a heat flux that needs three layers, "Автоподбор" cleared: all six
+// layer boxes hold lists and take what is typed.
+void truba_tri_sloya_vruchnuyu(MainWindow &w)
+{
+    choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+    widget<QComboBox>(w, "cmbx_d_n_st")->setCurrentText(QStringLiteral("50 (57)"));
+    widget<QDoubleSpinBox>(w, "q_zptp")->setValue(10);
+    click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
 }
 
 // The pipe of the first size with nptp, outdoors (where the mode counts) or in a room.
@@ -223,6 +249,99 @@ private slots:
         choose(picked, object, QStringLiteral("na_ulice"), method);
         widget<QComboBox>(picked, box)->setCurrentIndex(1);
         QCOMPARE(state(w), state(picked));
+    }
+
+    // Enter on a typed text that is none of the box's entries, in every box that takes only its entries: the
+    // box inserts no entry of its own, shows the entry in use again once editing ends, and nothing is
+    // computed or reported differently. An entry the box inserted would stay in its list to be picked, and
+    // a picked "xyz" is printed in the report as the cover.
+    void return_on_a_text_that_is_no_entry_adds_none_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("vruchnuyu");   // three layers by hand (zptp, 57 mm pipe), the cover on paint
+        for (const char *m : {"nptp", "zptp", "ztnp", "zsptv", "zvpdvtz", "zvonve"})
+            QTest::newRow(m) << QStringLiteral("cmbx_rejim_raboti_") + m << m
+                             << (QLatin1String(m) == "zvonve" ? "rezervuar" : "truboprovod") << false;
+        QTest::newRow("pkvvpo") << "cmbx_rejim_raboti_pkvvpo" << "pkvvpo" << "vozduhovod_pramougolniy" << false;
+        QTest::newRow("cover") << "cmbx_pokritie" << "nptp" << "truboprovod" << false;
+        QTest::newRow("cover, paint by hand") << "cmbx_pokritie" << "zptp" << "truboprovod" << true;
+        for (const char *b : {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
+                              "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
+                              "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"})
+            QTest::newRow(b) << b << "zptp" << "truboprovod" << true;
+    }
+    void return_on_a_text_that_is_no_entry_adds_none()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, method);
+        QFETCH(QString, object);
+        QFETCH(bool, vruchnuyu);
+        MainWindow w;
+        w.show();
+        QComboBox *b = widget<QComboBox>(w, box);
+        QComboBox *cover = widget<QComboBox>(w, "cmbx_pokritie");
+        if (vruchnuyu) {
+            truba_tri_sloya_vruchnuyu(w);
+            // The middle line with three sizes, so that its size box holds more than one entry.
+            layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
+            cover->setCurrentText(QStringLiteral("Краска"));
+            QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
+            QVERIFY(!layer_box(w, 5)->currentText().isEmpty());   // the third layer is there
+        } else {
+            choose(w, object, QStringLiteral("na_ulice"), method);
+        }
+        QVERIFY(own_enabled(b));
+        const QStringList list = items(b);
+        QVERIFY(list.size() > 1);
+        const int index = b->currentIndex();
+        const QString in_use = b->currentText();
+        QCOMPARE(in_use, list.at(index));
+        const QString before = state(w);
+        const QString computed_before = computed(w);
+        const QStringList report_before = report_rows(w);
+        QVERIFY(!report_before.isEmpty());
+        const int passes = A::passes(w);
+
+        // A word, and another entry in other case where it has letters: the boxes take neither.
+        QStringList texts{QStringLiteral("xyz")};
+        const QString other_case = list.at(index == 1 ? 0 : 1).toLower();
+        if (!list.contains(other_case))
+            texts << other_case;
+        for (const QString &text : texts) {
+            fokus_shchelchkom(w, b);
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+            type_text(b, text);
+            QCOMPARE(b->currentText(), text);
+            QCOMPARE(A::passes(w), passes);
+            QCOMPARE(computed(w), computed_before);
+
+            QTest::keyClick(b, Qt::Key_Return);
+            QVERIFY2(items(b) == list, qPrintable(items(b).join(QLatin1Char('\n'))));
+            QCOMPARE(b->currentIndex(), index);
+            QCOMPARE(A::passes(w), passes);
+            QCOMPARE(state(w), before);
+
+            widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();   // editing ends by the focus moving on
+            QVERIFY(!b->hasFocus());
+            QCOMPARE(b->currentText(), in_use);
+            QCOMPARE(b->currentIndex(), index);
+            QCOMPARE(items(b), list);
+            QCOMPARE(A::passes(w), passes);
+            QCOMPARE(state(w), before);
+        }
+
+        const QStringList rows = report_rows(w);
+        QCOMPARE(rows, report_before);
+        QVERIFY(!rows.join(QLatin1Char('\n')).contains(QStringLiteral("xyz")));
+        if (b == cover) {
+            QVERIFY2(rows.contains(QStringLiteral("Покрытие=") + in_use + QLatin1Char('=')
+                                   + widget<QLineEdit>(w, "rashod_pokritija")->text()),
+                     qPrintable(rows.join(QLatin1Char('\n'))));
+        } else if (box.startsWith(QLatin1String("cmbx_rejim_raboti_"))) {
+            QVERIFY(rows.contains(QStringLiteral("Режим работы=") + in_use));
+        }
     }
 };
 
