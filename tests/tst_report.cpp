@@ -14,6 +14,7 @@
 #include "report/report_tables.h"
 #include "report_expected.h"
 #include "document/font_widths.h"
+#include "document/noviy_fail.h"
 #include "document/table_fit.h"
 #include "document/word_automation.h"
 #include "shell/wizard_rules.h"
@@ -23,6 +24,9 @@
 
 #include <QPointer>
 #include <QProcess>
+
+#include <cerrno>
+#include <memory>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
 // rows as plain functions are tested in tst_report_rows.
@@ -108,6 +112,51 @@ QString fake_launcher(const QString &folder, const QString &name, const QString 
     QFile::setPermissions(path, p);
     return path;
 }
+
+// While this lives, the "true" a press prints once its template copy has been written, read and removed puts
+// a size limit on files, so the report's own file is cut short and the copy is not. The document (about
+// 76 KB) is smaller than the template (about 114 KB): no limit set before the press stops the one and lets
+// the other through. Gone, it lifts the limit and puts back the handler it replaced.
+class predel_posle_shablona
+{
+public:
+    explicit predel_posle_shablona(rlim_t bytes)
+    {
+        ojidaet() = bytes;
+        bil = qInstallMessageHandler(obrabotchik);
+    }
+    ~predel_posle_shablona()
+    {
+        qInstallMessageHandler(bil);
+        predel().reset();
+    }
+    predel_posle_shablona(const predel_posle_shablona &) = delete;
+    predel_posle_shablona &operator=(const predel_posle_shablona &) = delete;
+
+    // Whether the limit went on during the press.
+    bool postavlen() const { return predel() && predel()->ok; }
+
+private:
+    static rlim_t &ojidaet()
+    {
+        static rlim_t bytes = 0;
+        return bytes;
+    }
+    static std::unique_ptr<folder_test::file_size_limit> &predel()
+    {
+        static std::unique_ptr<folder_test::file_size_limit> p;
+        return p;
+    }
+    // Collects the lines as collect_debug_lines does; the first "true" puts the limit on.
+    static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        window_test::collect_debug_lines(type, context, message);
+        if (type == QtDebugMsg && message == QLatin1String("true") && !predel())
+            predel() = std::make_unique<folder_test::file_size_limit>(ojidaet());
+    }
+
+    QtMessageHandler bil = nullptr;
+};
 
 } // namespace
 
@@ -514,6 +563,47 @@ private slots:
             otkritie << url;
             return true;
         });
+    }
+
+    // A report file cut short, as on a full disk, is not left behind: the documents folder holds nothing,
+    // the template's private folder is gone too, and the user hears why with the file tried. The next press,
+    // the limit lifted, writes its report.
+    void report_cut_short_leaves_no_file()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString dokumenti = zdes.filePath(QStringLiteral("dokumenti"));
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(dokumenti) && QDir().mkpath(vremennaya));
+        word_object::ustanovit_papku_dokumentov(dokumenti);
+        {
+            folder_test::temp_folder_at tmp(vremennaya);
+            predel_posle_shablona predel(4096);
+            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            QVERIFY2(predel.postavlen(), "no size limit went on after the template copy");
+        }
+        QCOMPARE(soobsheniya.size(), 1);
+        const QRegularExpression ojidaemoe(
+            QStringLiteral("^")
+            + QRegularExpression::escape(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
+                                         + dokumenti + QStringLiteral("/Расчет теплоизоляции "))
+            + QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d")
+            + QRegularExpression::escape(QStringLiteral(".docx: ") + prichina_oshibki_zapisi(EFBIG) + QStringLiteral(")."))
+            + QStringLiteral("$"));
+        QVERIFY2(ojidaemoe.match(soobsheniya.first()).hasMatch(), qPrintable(soobsheniya.first()));
+        QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
+        QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
+        QVERIFY(otkritie.isEmpty());
+        QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
+
+        const QString path = press_report(w, dokumenti);
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QCOMPARE(soobsheniya.size(), 1);
+        QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
     }
 
     // A documents folder that cannot be made: the report goes into the temporary folder, and the user is
