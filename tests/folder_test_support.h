@@ -1,8 +1,8 @@
 #pragma once
 
 // Folders the report tests make unusable or read-only: the temporary folder moved with TMPDIR, a path that
-// lies under a regular file, writes refused by permissions even to root, and files that cannot grow past a
-// size.
+// lies under a regular file, writes refused by permissions even to root, files that cannot grow past a
+// size, and the current directory moved into a folder of the test's own.
 
 #include <QByteArray>
 #include <QDir>
@@ -133,6 +133,26 @@ private:
     rlimit was_limit = {};
     bool signal_saved = false;
     bool limit_saved = false;
+};
+
+// The current directory is `path` while this lives, then the one before; `ok` is false when `path` could not
+// be entered. A relative name written meanwhile lands in the test's own folder, where the test sees it.
+class current_folder_at
+{
+public:
+    explicit current_folder_at(const QString &path) : was(QDir::currentPath()) { ok = QDir::setCurrent(path); }
+    ~current_folder_at()
+    {
+        if (ok && !QDir::setCurrent(was))
+            qFatal("could not return to %s", qPrintable(was));
+    }
+    current_folder_at(const current_folder_at &) = delete;
+    current_folder_at &operator=(const current_folder_at &) = delete;
+
+    bool ok = false;
+
+private:
+    QString was;
 };
 
 } // namespace folder_test

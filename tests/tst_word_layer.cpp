@@ -549,14 +549,19 @@ private slots:
         QCOMPARE(QDir(zdes.path()).entryList(QDir::Files).size(), 100);
     }
 
-    // No folder at all is no folder: nothing goes into the current directory.
+    // No folder at all is no folder: nothing goes into the current directory. The test stands in a fresh
+    // folder of its own, so a stray file is seen here and cannot outlive the run.
     void empty_folder_writes_nothing()
     {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        folder_test::current_folder_at tekushaya(zdes.path());
+        QVERIFY(tekushaya.ok);
         QString oshibka;
         QVERIFY(zapisat_noviy_fail(QString(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
                                    QByteArrayLiteral("docx"), &oshibka).isEmpty());
         QCOMPARE(oshibka, QStringLiteral("папка не найдена"));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00.docx")));
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList());
     }
 
     // A write that fails part way leaves no file behind: not the bytes that fitted, not an empty file, and
