@@ -338,7 +338,17 @@ private slots:
     {
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
-        const QString path = press(w);
+        // The program's folder and a temporary folder of this test's own, watched over the press: what they
+        // held before, not what an older build may have left there, is what they must hold after.
+        const QString papka_programmi = QCoreApplication::applicationDirPath();
+        const QStringList bilo_v_papke_programmi = folder_test::entries_in(papka_programmi);
+        QTemporaryDir vremennaya;
+        QVERIFY(vremennaya.isValid());
+        QString path;
+        {
+            folder_test::temp_folder_at tmp(vremennaya.path());
+            path = press(w);
+        }
         QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
         QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
         const QMap<QString, QByteArray> files = docx_test::unzip(path);
@@ -416,10 +426,12 @@ private slots:
             for (const auto &c : row)
                 QCOMPARE(c.fill, QString());
 
-        // The template copy was made in a private folder and removed once the document existed.
+        // The template copy was made in a private folder and removed once the document existed: neither that
+        // folder nor a copy is left in the temporary folder or the program's folder.
         QVERIFY(debug_lines.contains(QStringLiteral("true")));
         QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));
-        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/blank_new.dot")));
+        QCOMPARE(folder_test::entries_in(vremennaya.path()), QStringList());
+        QCOMPARE(folder_test::entries_in(papka_programmi), bilo_v_papke_programmi);
 
         // A second press makes a second document of its own.
         const QString second = press(w);
