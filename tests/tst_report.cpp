@@ -113,6 +113,30 @@ QString fake_launcher(const QString &folder, const QString &name, const QString 
     return path;
 }
 
+// LibreOffice keeps its temporary files, the settings cache of the desktop libraries it loads and its
+// runtime files where the environment says; its conversions run with all of them inside `folder`, so they
+// leave nothing in /tmp or in the user's home.
+QProcessEnvironment okrujenie_libreoffice(const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = QDir(folder).filePath(QStringLiteral("home"));
+    const QPair<QString, QString> papki[] = {
+        {QStringLiteral("HOME"), home},
+        {QStringLiteral("TMPDIR"), QDir(folder).filePath(QStringLiteral("tmp"))},
+        {QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache")},
+        {QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config")},
+        {QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share")},
+        {QStringLiteral("XDG_RUNTIME_DIR"), QDir(folder).filePath(QStringLiteral("run"))},
+    };
+    for (const auto &p : papki) {
+        QDir().mkpath(p.second);
+        env.insert(p.first, p.second);
+    }
+    QFile::setPermissions(QDir(folder).filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+}
+
 // While this lives, the "true" a press prints once its template copy has been written, read and removed puts
 // a size limit on files, so the report's own file is cut short and the copy is not. The document (about
 // 76 KB) is smaller than the template (about 114 KB): no limit set before the press stops the one and lets
@@ -879,6 +903,7 @@ private slots:
 
         QProcess convert;
         convert.setWorkingDirectory(out.path());
+        convert.setProcessEnvironment(okrujenie_libreoffice(out.path()));
         QStringList args = {QStringLiteral("-env:UserInstallation=")
                                 + QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString(),
                             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
@@ -918,6 +943,7 @@ private slots:
         const QString profile = QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString();
         for (const char *format : {"pdf", "html"}) {
             QProcess p;
+            p.setProcessEnvironment(okrujenie_libreoffice(out.path()));
             p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                               QStringLiteral("--convert-to"), QLatin1String(format), QStringLiteral("--outdir"),
                               out.path(), path});
