@@ -1,13 +1,18 @@
 #pragma once
 
 // Folders the report tests make unusable or read-only: the temporary folder moved with TMPDIR, a path that
-// lies under a regular file, and writes refused by permissions even to root.
+// lies under a regular file, writes refused by permissions even to root, files that cannot grow past a
+// size, and the current directory moved into a folder of the test's own.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -82,5 +87,72 @@ inline QString read_only_folder(const QString &parent)
     QFile::setPermissions(folder, enter);
     return folder;
 }
+
+// Every name in `folder`, hidden ones and links included; a test that must leave a folder empty reads this.
+inline QStringList entries_in(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+// A write that fails part way, as on a full disk: while this lives no file may grow past `bytes`
+// (RLIMIT_FSIZE), so a write across the limit writes what fits and the next one fails with EFBIG. SIGXFSZ,
+// which would end the process there, is ignored meanwhile. Then the limit and the signal's handling are as
+// they were. `ok` is false when the limit could not be set.
+class file_size_limit
+{
+public:
+    explicit file_size_limit(rlim_t bytes)
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        signal_saved = ::sigaction(SIGXFSZ, &ignore, &was_signal) == 0;
+        limit_saved = ::getrlimit(RLIMIT_FSIZE, &was_limit) == 0;
+        if (signal_saved && limit_saved) {
+            rlimit now = was_limit;
+            now.rlim_cur = std::min(bytes, was_limit.rlim_max);
+            ok = ::setrlimit(RLIMIT_FSIZE, &now) == 0;
+        }
+    }
+    ~file_size_limit()
+    {
+        // The limit first: SIGXFSZ is handled as before only once no write can cross it.
+        if (limit_saved && ::setrlimit(RLIMIT_FSIZE, &was_limit) != 0)
+            qFatal("could not lift the file size limit");
+        if (signal_saved)
+            ::sigaction(SIGXFSZ, &was_signal, nullptr);
+    }
+    file_size_limit(const file_size_limit &) = delete;
+    file_size_limit &operator=(const file_size_limit &) = delete;
+
+    bool ok = false;
+
+private:
+    struct sigaction was_signal = {};
+    rlimit was_limit = {};
+    bool signal_saved = false;
+    bool limit_saved = false;
+};
+
+// The current directory is `path` while this lives, then the one before; `ok` is false when `path` could not
+// be entered. A relative name written meanwhile lands in the test's own folder, where the test sees it.
+class current_folder_at
+{
+public:
+    explicit current_folder_at(const QString &path) : was(QDir::currentPath()) { ok = QDir::setCurrent(path); }
+    ~current_folder_at()
+    {
+        if (ok && !QDir::setCurrent(was))
+            qFatal("could not return to %s", qPrintable(was));
+    }
+    current_folder_at(const current_folder_at &) = delete;
+    current_folder_at &operator=(const current_folder_at &) = delete;
+
+    bool ok = false;
+
+private:
+    QString was;
+};
 
 } // namespace folder_test

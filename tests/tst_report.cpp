@@ -14,6 +14,7 @@
 #include "report/report_tables.h"
 #include "report_expected.h"
 #include "document/font_widths.h"
+#include "document/noviy_fail.h"
 #include "document/table_fit.h"
 #include "document/word_automation.h"
 #include "shell/wizard_rules.h"
@@ -23,6 +24,9 @@
 
 #include <QPointer>
 #include <QProcess>
+
+#include <cerrno>
+#include <memory>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
 // rows as plain functions are tested in tst_report_rows.
@@ -108,6 +112,75 @@ QString fake_launcher(const QString &folder, const QString &name, const QString 
     QFile::setPermissions(path, p);
     return path;
 }
+
+// LibreOffice keeps its temporary files, the settings cache of the desktop libraries it loads and its
+// runtime files where the environment says; its conversions run with all of them inside `folder`, so they
+// leave nothing in /tmp or in the user's home.
+QProcessEnvironment okrujenie_libreoffice(const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = QDir(folder).filePath(QStringLiteral("home"));
+    const QPair<QString, QString> papki[] = {
+        {QStringLiteral("HOME"), home},
+        {QStringLiteral("TMPDIR"), QDir(folder).filePath(QStringLiteral("tmp"))},
+        {QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache")},
+        {QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config")},
+        {QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share")},
+        {QStringLiteral("XDG_RUNTIME_DIR"), QDir(folder).filePath(QStringLiteral("run"))},
+    };
+    for (const auto &p : papki) {
+        QDir().mkpath(p.second);
+        env.insert(p.first, p.second);
+    }
+    QFile::setPermissions(QDir(folder).filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+}
+
+// While this lives, the "true" a press prints once its template copy has been written, read and removed puts
+// a size limit on files, so the report's own file is cut short and the copy is not. The document (about
+// 76 KB) is smaller than the template (about 114 KB): no limit set before the press stops the one and lets
+// the other through. Gone, it lifts the limit and puts back the handler it replaced.
+class predel_posle_shablona
+{
+public:
+    explicit predel_posle_shablona(rlim_t bytes)
+    {
+        ojidaet() = bytes;
+        bil = qInstallMessageHandler(obrabotchik);
+    }
+    ~predel_posle_shablona()
+    {
+        qInstallMessageHandler(bil);
+        predel().reset();
+    }
+    predel_posle_shablona(const predel_posle_shablona &) = delete;
+    predel_posle_shablona &operator=(const predel_posle_shablona &) = delete;
+
+    // Whether the limit went on during the press.
+    bool postavlen() const { return predel() && predel()->ok; }
+
+private:
+    static rlim_t &ojidaet()
+    {
+        static rlim_t bytes = 0;
+        return bytes;
+    }
+    static std::unique_ptr<folder_test::file_size_limit> &predel()
+    {
+        static std::unique_ptr<folder_test::file_size_limit> p;
+        return p;
+    }
+    // Collects the lines as collect_debug_lines does; the first "true" puts the limit on.
+    static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        window_test::collect_debug_lines(type, context, message);
+        if (type == QtDebugMsg && message == QLatin1String("true") && !predel())
+            predel() = std::make_unique<folder_test::file_size_limit>(ojidaet());
+    }
+
+    QtMessageHandler bil = nullptr;
+};
 
 } // namespace
 
@@ -289,7 +362,17 @@ private slots:
     {
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
-        const QString path = press(w);
+        // The program's folder and a temporary folder of this test's own, watched over the press: what they
+        // held before, not what an older build may have left there, is what they must hold after.
+        const QString papka_programmi = QCoreApplication::applicationDirPath();
+        const QStringList bilo_v_papke_programmi = folder_test::entries_in(papka_programmi);
+        QTemporaryDir vremennaya;
+        QVERIFY(vremennaya.isValid());
+        QString path;
+        {
+            folder_test::temp_folder_at tmp(vremennaya.path());
+            path = press(w);
+        }
         QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
         QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
         const QMap<QString, QByteArray> files = docx_test::unzip(path);
@@ -367,10 +450,12 @@ private slots:
             for (const auto &c : row)
                 QCOMPARE(c.fill, QString());
 
-        // The template copy was made in a private folder and removed once the document existed.
+        // The template copy was made in a private folder and removed once the document existed: neither that
+        // folder nor a copy is left in the temporary folder or the program's folder.
         QVERIFY(debug_lines.contains(QStringLiteral("true")));
         QVERIFY(!debug_lines.contains(QStringLiteral("Error!")));
-        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/blank_new.dot")));
+        QCOMPARE(folder_test::entries_in(vremennaya.path()), QStringList());
+        QCOMPARE(folder_test::entries_in(papka_programmi), bilo_v_papke_programmi);
 
         // A second press makes a second document of its own.
         const QString second = press(w);
@@ -514,6 +599,47 @@ private slots:
             otkritie << url;
             return true;
         });
+    }
+
+    // A report file cut short, as on a full disk, is not left behind: the documents folder holds nothing,
+    // the template's private folder is gone too, and the user hears why with the file tried. The next press,
+    // the limit lifted, writes its report.
+    void report_cut_short_leaves_no_file()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString dokumenti = zdes.filePath(QStringLiteral("dokumenti"));
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(dokumenti) && QDir().mkpath(vremennaya));
+        word_object::ustanovit_papku_dokumentov(dokumenti);
+        {
+            folder_test::temp_folder_at tmp(vremennaya);
+            predel_posle_shablona predel(4096);
+            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            QVERIFY2(predel.postavlen(), "no size limit went on after the template copy");
+        }
+        QCOMPARE(soobsheniya.size(), 1);
+        const QRegularExpression ojidaemoe(
+            QStringLiteral("^")
+            + QRegularExpression::escape(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
+                                         + dokumenti + QStringLiteral("/Расчет теплоизоляции "))
+            + QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d")
+            + QRegularExpression::escape(QStringLiteral(".docx: ") + prichina_oshibki_zapisi(EFBIG) + QStringLiteral(")."))
+            + QStringLiteral("$"));
+        QVERIFY2(ojidaemoe.match(soobsheniya.first()).hasMatch(), qPrintable(soobsheniya.first()));
+        QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
+        QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
+        QVERIFY(otkritie.isEmpty());
+        QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
+
+        const QString path = press_report(w, dokumenti);
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QCOMPARE(soobsheniya.size(), 1);
+        QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
     }
 
     // A documents folder that cannot be made: the report goes into the temporary folder, and the user is
@@ -777,6 +903,7 @@ private slots:
 
         QProcess convert;
         convert.setWorkingDirectory(out.path());
+        convert.setProcessEnvironment(okrujenie_libreoffice(out.path()));
         QStringList args = {QStringLiteral("-env:UserInstallation=")
                                 + QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString(),
                             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
@@ -816,6 +943,7 @@ private slots:
         const QString profile = QUrl::fromLocalFile(out.filePath(QStringLiteral("profile"))).toString();
         for (const char *format : {"pdf", "html"}) {
             QProcess p;
+            p.setProcessEnvironment(okrujenie_libreoffice(out.path()));
             p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                               QStringLiteral("--convert-to"), QLatin1String(format), QStringLiteral("--outdir"),
                               out.path(), path});

@@ -574,14 +574,71 @@ private slots:
         QCOMPARE(QDir(zdes.path()).entryList(QDir::Files).size(), 100);
     }
 
-    // No folder at all is no folder: nothing goes into the current directory.
+    // No folder at all is no folder: nothing goes into the current directory. The test stands in a fresh
+    // folder of its own, so a stray file is seen here and cannot outlive the run.
     void empty_folder_writes_nothing()
     {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        folder_test::current_folder_at tekushaya(zdes.path());
+        QVERIFY(tekushaya.ok);
         QString oshibka;
         QVERIFY(zapisat_noviy_fail(QString(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
                                    QByteArrayLiteral("docx"), &oshibka).isEmpty());
         QCOMPARE(oshibka, QStringLiteral("папка не найдена"));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00.docx")));
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList());
+    }
+
+    // A write that fails part way leaves no file behind: not the bytes that fitted, not an empty file, and
+    // what stood under a taken name is as it was. The reason names the file tried. Each row: the size limit
+    // on files, and whether the first name is taken.
+    void write_cut_short_leaves_no_file_data()
+    {
+        QTest::addColumn<int>("predel");
+        QTest::addColumn<bool>("imya_zanyato");
+        QTest::newRow("part of it written") << 4096 << false;
+        QTest::newRow("nothing written") << 0 << false;
+        QTest::newRow("after a taken name") << 4096 << true;
+    }
+
+    void write_cut_short_leaves_no_file()
+    {
+        QFETCH(int, predel);
+        QFETCH(bool, imya_zanyato);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6);
+        }
+        const QString probovali =
+            imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx")) : zanyatoe;
+        const QByteArray bytes(64 * 1024, 'x');
+
+        QString oshibka;
+        QString put;
+        {
+            folder_test::file_size_limit limit{rlim_t(predel)};
+            QVERIFY(limit.ok);
+            put = zapisat_noviy_fail(zdes.path(), osnova, bytes, &oshibka);
+        }
+        QCOMPARE(put, QString());
+        QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina_oshibki_zapisi(EFBIG));
+        QVERIFY(!prichina_oshibki_zapisi(EFBIG).isEmpty());
+        QCOMPARE(folder_test::entries_in(zdes.path()),
+                 imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArrayLiteral("chujoy"));
+        }
+
+        // The limit lifted, the same bytes go whole into the same folder.
+        put = zapisat_noviy_fail(zdes.path(), osnova, bytes, &oshibka);
+        QCOMPARE(put, probovali);
+        QCOMPARE(QFileInfo(put).size(), qint64(bytes.size()));
     }
 
     void write_error_reasons_are_russian_data()
