@@ -88,14 +88,7 @@ aksessuary_vhod vhod_okna(MainWindow &w)
 {
     aksessuary_vhod v;
     v.geometriya = A::geometriya(w);
-    v.nastroyki.kt_zapasa_akses = widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->value();
-    v.nastroyki.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(w, "kt_zapasa_ti_pokr")->value();
-    v.nastroyki.kley_ploshad = widget<QAbstractButton>(w, "chb_kley_ploshad")->isChecked();
-    v.nastroyki.kley_prod = widget<QAbstractButton>(w, "chb_kley_prod")->isChecked();
-    v.nastroyki.kley_poper = widget<QAbstractButton>(w, "chb_kley_poper")->isChecked();
-    v.nastroyki.lenta_prod = widget<QAbstractButton>(w, "chb_lenta_prod")->isChecked();
-    v.nastroyki.lenta_poper = widget<QAbstractButton>(w, "chb_lenta_poper")->isChecked();
-    v.nastroyki.klipsi_ispolzovat = widget<QAbstractButton>(w, "chb_klipsi_ispolzovat")->isChecked();
+    v.nastroyki = accessory_options(w);
     for (int k = 0; k < 3; ++k)
         v.sloi[k] = A::sloy(w, k);
     return v;

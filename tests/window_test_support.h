@@ -10,11 +10,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 
 #include "app/window/myradwidget.h"
+#include "report/accessories.h"
 
 namespace window_test {
 
@@ -63,6 +65,21 @@ inline QString shown_layers(const QObject &window)
                                  : name + QLatin1Char('|') + layer_box(window, 2 * layer + 1)->currentText());
     }
     return parts.join(QStringLiteral(" + "));
+}
+
+// The accessory options as the results page shows them: the two reserve factors and the six check boxes.
+inline aksessuary_nastroyki accessory_options(const QObject &window)
+{
+    aksessuary_nastroyki n;
+    n.kt_zapasa_akses = widget<QDoubleSpinBox>(window, QStringLiteral("kt_zapasa_akses"))->value();
+    n.kt_zapasa_ti_pokr = widget<QDoubleSpinBox>(window, QStringLiteral("kt_zapasa_ti_pokr"))->value();
+    n.kley_ploshad = widget<QAbstractButton>(window, QStringLiteral("chb_kley_ploshad"))->isChecked();
+    n.kley_prod = widget<QAbstractButton>(window, QStringLiteral("chb_kley_prod"))->isChecked();
+    n.kley_poper = widget<QAbstractButton>(window, QStringLiteral("chb_kley_poper"))->isChecked();
+    n.lenta_prod = widget<QAbstractButton>(window, QStringLiteral("chb_lenta_prod"))->isChecked();
+    n.lenta_poper = widget<QAbstractButton>(window, QStringLiteral("chb_lenta_poper"))->isChecked();
+    n.klipsi_ispolzovat = widget<QAbstractButton>(window, QStringLiteral("chb_klipsi_ispolzovat"))->isChecked();
+    return n;
 }
 
 inline void click_tile(const QObject &window, const QString &name)
