@@ -115,15 +115,23 @@ class tst_figures_window : public QObject
     QTemporaryDir papka;
     QStringList soobsheniya;
 
-    // The cells of both report tables of one press, as "table:row:column=text"; empty when no report was
+    // The cell texts of both report tables of one press, the written file removed; none when no report was
     // written.
-    QStringList yacheyki_otcheta(MainWindow &w)
+    QVector<QVector<QStringList>> tablicy_otcheta(MainWindow &w)
     {
         const QString path = press_report(w, papka.path());
         if (path.isEmpty())
             return {};
         const QVector<QVector<QStringList>> tables = docx_test::report_table_texts(path);
         QFile::remove(path);
+        return tables;
+    }
+
+    // The cells of both report tables of one press, as "table:row:column=text"; empty when no report was
+    // written.
+    QStringList yacheyki_otcheta(MainWindow &w)
+    {
+        const QVector<QVector<QStringList>> tables = tablicy_otcheta(w);
         QStringList l;
         for (int t = 0; t < tables.size(); ++t) {
             const QVector<QStringList> &rows = tables.at(t);
@@ -502,10 +510,8 @@ private slots:
         }
 
         const QStringList itogi = stroki_itogov(w);
-        const QString path = press_report(w, papka.path());
-        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
-        const QVector<QVector<QStringList>> tablicy = docx_test::report_table_texts(path);
-        QFile::remove(path);
+        const QVector<QVector<QStringList>> tablicy = tablicy_otcheta(w);
+        QVERIFY2(!tablicy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
         QCOMPARE(tablicy.size(), 2);
         for (const kolichestvo &q : kolichestva) {
             const QString pole = widget<QLineEdit>(w, q.pole)->text();
