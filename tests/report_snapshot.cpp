@@ -115,8 +115,12 @@ bool apply(MainWindow &w, const QString &step)
         d->setValue(value.toDouble());
     else if (auto *s = qobject_cast<QSpinBox *>(o))
         s->setValue(value.toInt());
-    else if (auto *c = qobject_cast<QComboBox *>(o))
+    else if (auto *c = qobject_cast<QComboBox *>(o)) {
+        // Typed, then the editing ends: the lists that take only their entries take one then.
         c->setCurrentText(value);
+        if (c->lineEdit())
+            emit c->lineEdit()->editingFinished();
+    }
     else if (auto *b = qobject_cast<QAbstractButton *>(o))
         click_button(b);
     else

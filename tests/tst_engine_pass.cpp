@@ -155,12 +155,19 @@ void tst_engine_pass::cover_code()
     cmbx->setCurrentIndex(index);
     QCOMPARE(A::pokritie(w), kod);
     QCOMPARE(kod_pokritija(cmbx->itemText(index)), kod);
-    // A typed text that is none of the items keeps the code.
-    cmbx->setEditText(cmbx->itemText(index) + QStringLiteral(" "));
-    QCOMPARE(A::pokritie(w), kod);
-    cmbx->setEditText(QStringLiteral("xyz"));
-    QCOMPARE(A::pokritie(w), kod);
+    // A typed text that is none of the items keeps the code, also when its editing ends. No method is
+    // chosen, so the box takes no keys: its editing is ended by its own signal.
+    for (const QString &text : {cmbx->itemText(index) + QStringLiteral(" "), QStringLiteral("xyz")}) {
+        cmbx->setEditText(text);
+        QCOMPARE(A::pokritie(w), kod);
+        emit cmbx->lineEdit()->editingFinished();
+        QCOMPARE(A::pokritie(w), kod);
+        QCOMPARE(cmbx->currentText(), cmbx->itemText(index));
+    }
+    // A typed item counts when its editing ends, not before.
     cmbx->setEditText(pokritie_kraska);
+    QCOMPARE(A::pokritie(w), index == 5 ? QStringLiteral("kraska") : kod);
+    emit cmbx->lineEdit()->editingFinished();
     QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
 }
 
@@ -676,7 +683,7 @@ void tst_engine_pass::mode_temperature_outdoors()
     QFETCH(double, t);
     MainWindow w;
     choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-    widget<QComboBox>(w, "cmbx_rejim_raboti_zptp")->setEditText(tekst);
+    type_over(widget<QComboBox>(w, "cmbx_rejim_raboti_zptp"), tekst);
     QCOMPARE(A::rejim_zptp(w), t);
     // the mean temperature of the layer follows it: (t_v + t)/2 with t_v = 90 and the first line
     const double expected = std::ceil(0.032 * (1 + 0.0025 * (90 + t) / 2) * 10000) / 10000;

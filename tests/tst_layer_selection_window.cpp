@@ -313,7 +313,7 @@ private slots:
         QFETCH(QString, cover);
         MainWindow w;
         // No method chosen: the cover change and the line change start passes that calculate nothing.
-        widget<QComboBox>(w, "cmbx_pokritie")->setCurrentText(QStringLiteral("Сталь"));
+        pick_entry(widget<QComboBox>(w, "cmbx_pokritie"), QStringLiteral("Сталь"));
         A::set_razmeshenie(w, placement);
         A::set_ins_name(w, line_before);
         layer_box(w, 3)->addItem(QStringLiteral("stale"));

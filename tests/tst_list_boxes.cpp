@@ -170,8 +170,11 @@ private slots:
         QCOMPARE(state(w), before);
         QVERIFY(report_rows(w).contains(QStringLiteral("Режим работы=") + letnee));
 
-        // The winter item's whole text is the winter item, as a pick from the list is.
+        // The winter item's whole text is the winter item, as a pick from the list is, once editing ends.
         type_over(w, mode, zimnee);
+        QCOMPARE(mode->currentIndex(), 0);
+        QCOMPARE(state(w), before);
+        QTest::keyClick(mode->lineEdit(), Qt::Key_Return);
         QCOMPARE(mode->currentIndex(), 1);
         QCOMPARE(thickness(w), QStringLiteral("17.5"));
         QVERIFY(report_rows(w).contains(QStringLiteral("Режим работы=") + zimnee));
@@ -190,7 +193,7 @@ private slots:
         // By hand: the automatic choice sets the cover of the line it picks.
         click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
         QComboBox *cover = widget<QComboBox>(w, "cmbx_pokritie");
-        cover->setCurrentText(QStringLiteral("Краска"));
+        pick_entry(cover, QStringLiteral("Краска"));
         QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
         const QString litres = widget<QLineEdit>(w, "rashod_pokritija")->text();
         QVERIFY(litres.endsWith(QStringLiteral(" л")));
@@ -231,10 +234,12 @@ private slots:
         QComboBox *b = widget<QComboBox>(w, box);
         const QStringList list = items(b);
         const QString in_use = b->currentText();
+        const int index = b->currentIndex();
+        const int other = index == 1 ? 2 : 1;   // another item
         const QString before = state(w);
         const int passes = A::passes(w);
-        for (const QString &text : {QStringLiteral("x"), list.at(1).chopped(1), list.at(1).toLower(),
-                                    list.at(1) + QLatin1Char(' ')}) {
+        for (const QString &text : {QStringLiteral("x"), list.at(other).chopped(1), list.at(other).toLower(),
+                                    list.at(other) + QLatin1Char(' ')}) {
             b->setEditText(text);
             QCOMPARE(A::passes(w), passes);
             QCOMPARE(state(w), before);
@@ -243,11 +248,19 @@ private slots:
             QCOMPARE(items(b), list);
             QCOMPARE(state(w), before);
         }
-        b->setEditText(list.at(1));
-        QCOMPARE(b->currentIndex(), 1);
+        // Another item's whole text is taken when editing ends, not while it stands typed.
+        b->setEditText(list.at(other));
+        QCOMPARE(b->currentIndex(), index);
+        QCOMPARE(A::passes(w), passes);
+        QCOMPARE(state(w), before);
+        emit b->lineEdit()->editingFinished();
         MainWindow picked;
         choose(picked, object, QStringLiteral("na_ulice"), method);
-        widget<QComboBox>(picked, box)->setCurrentIndex(1);
+        widget<QComboBox>(picked, box)->setCurrentIndex(other);
+        // The automatic layer choice outdoors puts its own cover back after a pick, and after this too.
+        QCOMPARE(b->currentIndex(), box == QLatin1String("cmbx_pokritie") ? index : other);
+        QCOMPARE(b->currentIndex(), widget<QComboBox>(picked, box)->currentIndex());
+        QVERIFY(A::passes(w) > passes);
         QCOMPARE(state(w), state(picked));
     }
 
@@ -285,8 +298,8 @@ private slots:
         if (vruchnuyu) {
             truba_tri_sloya_vruchnuyu(w);
             // The middle line with three sizes, so that its size box holds more than one entry.
-            layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
-            cover->setCurrentText(QStringLiteral("Краска"));
+            pick_entry(layer_box(w, 2), QStringLiteral("Corvana L1"));
+            pick_entry(cover, QStringLiteral("Краска"));
             QCOMPARE(A::pokritie(w), QStringLiteral("kraska"));
             QVERIFY(!layer_box(w, 5)->currentText().isEmpty());   // the third layer is there
         } else {
@@ -341,6 +354,166 @@ private slots:
                      qPrintable(rows.join(QLatin1Char('\n'))));
         } else if (box.startsWith(QLatin1String("cmbx_rejim_raboti_"))) {
             QVERIFY(rows.contains(QStringLiteral("Режим работы=") + in_use));
+        }
+    }
+
+    // A text typed key by key into a box that takes only its entries counts when the editing ends, never on
+    // the way: after every key nothing is taken or computed, and the text stands as typed (the completion may
+    // add the rest of an entry). Ending the editing by Return or by the focus leaving then takes a whole
+    // entry once, as a pick of it would be, also one the completion filled in after a prefix; any other text,
+    // even one that passed through an entry, gives way to the entry in use.
+    void typed_text_counts_when_editing_ends_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("vruchnuyu");   // three layers by hand (zptp, 57 mm pipe)
+        QTest::addColumn<QString>("vvod");     // "slovo": an entry and one letter more; "punkt": an entry;
+                                               // "nachalo": the shortest start no other entry has
+        QTest::addColumn<bool>("fokus");       // editing ends by the focus leaving (else by Return)
+        struct korobka
+        {
+            const char *box, *method, *object;
+            bool vruchnuyu;
+        };
+        QVector<korobka> boxes;
+        for (const char *m : {"nptp", "zptp", "ztnp", "zsptv", "zvpdvtz", "zvonve"})
+            boxes.append({nullptr, m, QLatin1String(m) == "zvonve" ? "rezervuar" : "truboprovod", false});
+        boxes.append({"cmbx_rejim_raboti_pkvvpo", "pkvvpo", "vozduhovod_pramougolniy", false});
+        boxes.append({"cmbx_pokritie", "nptp", "truboprovod", false});
+        boxes.append({"cmbx_pokritie", "zptp", "truboprovod", true});
+        for (const char *b : {"cmbx_ins_vnutrenniy_sloy_name", "cmbx_ins_vnutrenniy_sloy_tiporazmer",
+                              "cmbx_ins_sredniy_sloy_name", "cmbx_ins_sredniy_sloy_tiporazmer",
+                              "cmbx_ins_narujniy_sloy_name", "cmbx_ins_narujniy_sloy_tiporazmer"})
+            boxes.append({b, "zptp", "truboprovod", true});
+        for (const korobka &k : boxes) {
+            const QString box = k.box ? QString::fromLatin1(k.box) : QStringLiteral("cmbx_rejim_raboti_") + k.method;
+            for (const char *vvod : {"slovo", "punkt", "nachalo"})
+                for (bool fokus : {false, true})
+                    QTest::addRow("%s%s, %s, %s", qPrintable(box), k.vruchnuyu ? " (by hand)" : "", vvod,
+                                  fokus ? "focus leaves" : "Return")
+                        << box << k.method << k.object << k.vruchnuyu << vvod << fokus;
+        }
+    }
+    void typed_text_counts_when_editing_ends()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, method);
+        QFETCH(QString, object);
+        QFETCH(bool, vruchnuyu);
+        QFETCH(QString, vvod);
+        QFETCH(bool, fokus);
+        auto nastroit = [&](MainWindow &okno) {
+            if (vruchnuyu) {
+                truba_tri_sloya_vruchnuyu(okno);
+                // The middle line with three sizes, so that its size box holds more than one entry.
+                pick_entry(layer_box(okno, 2), QStringLiteral("Corvana L1"));
+            } else {
+                choose(okno, object, QStringLiteral("na_ulice"), method);
+            }
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        QComboBox *b = widget<QComboBox>(w, box);
+        QVERIFY(own_enabled(b));
+        const QStringList list = items(b);
+        const QString in_use = b->currentText();
+        QCOMPARE(in_use, list.at(b->currentIndex()));
+
+        // The entry typed: the first one not in use; for a start, the first whose start that is no entry is
+        // no other entry's start either, so that the completion, where the box has one, fills in that entry.
+        const bool dopolnyaet = b->completer() != nullptr;
+        auto odno_nachalo = [&](const QString &start) {
+            return !list.contains(start)
+                   && (!dopolnyaet
+                       || std::count_if(list.begin(), list.end(),
+                                        [&](const QString &q) { return q.startsWith(start); })
+                              == 1);
+        };
+        QString punkt, nachalo;
+        for (const QString &p : list) {
+            if (p == in_use)
+                continue;
+            if (vvod != QLatin1String("nachalo")) {
+                punkt = p;
+                break;
+            }
+            // The shortest start that the completion fills in; without a completion, the entry less its
+            // last letter, the nearest miss.
+            for (int n = 1; n < p.size(); ++n) {
+                const QString start = dopolnyaet ? p.left(n) : p.left(p.size() - n);
+                if (odno_nachalo(start)) {
+                    nachalo = start;
+                    break;
+                }
+            }
+            if (!nachalo.isEmpty()) {
+                punkt = p;
+                break;
+            }
+        }
+        if (punkt.isEmpty())
+            QSKIP("no entry but the one in use has a start of its own");
+        const QString text = vvod == QLatin1String("slovo")  ? punkt + QLatin1Char('x')
+                             : vvod == QLatin1String("punkt") ? punkt
+                                                              : nachalo;
+        // What ending the editing takes: the entry whole, or the completed start.
+        const bool beretsya =
+            vvod == QLatin1String("punkt") || (vvod == QLatin1String("nachalo") && dopolnyaet);
+
+        const QString computed_before = computed(w);
+        const QString state_before = state(w);
+        const int passes = A::passes(w);
+        if (box.startsWith(QLatin1String("cmbx_ins_")))
+            fokus_shchelchkom(w, b);
+        else
+            focus(w, b);
+        b->lineEdit()->selectAll();
+        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
+        for (int n = 1; n <= text.size(); ++n) {
+            type_text(b, text.mid(n - 1, 1));
+            const QString typed = text.left(n);
+            QVERIFY2(b->currentText().startsWith(typed),
+                     qPrintable(QStringLiteral("typed ") + typed + QStringLiteral(", shown ") + b->currentText()));
+            if (!dopolnyaet)
+                QCOMPARE(b->currentText(), typed);
+            QVERIFY2(A::passes(w) == passes, qPrintable(typed));
+            QVERIFY2(computed(w) == computed_before, qPrintable(typed));
+        }
+
+        if (fokus)
+            widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
+        else
+            QTest::keyClick(b, Qt::Key_Return);
+        if (!beretsya) {
+            QCOMPARE(b->currentText(), in_use);
+            QCOMPARE(A::passes(w), passes);
+            QCOMPARE(state(w), state_before);
+            return;
+        }
+        // Taken once, as the pick of the entry is taken.
+        MainWindow picked;
+        picked.show();
+        nastroit(picked);
+        QComboBox *pb = widget<QComboBox>(picked, box);
+        const int picked_passes = A::passes(picked);
+        pick_entry(pb, punkt);
+        QCOMPARE(b->currentText(), pb->currentText());
+        QCOMPARE(b->currentIndex(), pb->currentIndex());
+        QCOMPARE(A::passes(w) - passes, A::passes(picked) - picked_passes);
+        QCOMPARE(state(w), state(picked));
+        // A mode or cover pick runs a pass; a layer pick runs the layers' own.
+        if (!box.startsWith(QLatin1String("cmbx_ins_")))
+            QVERIFY(A::passes(w) > passes);
+        else
+            QCOMPARE(b->currentText(), punkt);
+        // The focus leaving after Return takes nothing a second time.
+        if (!fokus) {
+            const int taken = A::passes(w);
+            widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
+            QCOMPARE(A::passes(w), taken);
+            QCOMPARE(state(w), state(picked));
         }
     }
 };

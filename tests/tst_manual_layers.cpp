@@ -200,7 +200,7 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 10);
         if (picked == 3)
-            layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L1"));
+            pick_entry(layer_box(w, 2), QStringLiteral("Corvana L1"));
         QVERIFY(layer_box(w, picked)->count() > 1);
         QList<QSignalSpy *> spies;
         for (int k = 0; k < 6; ++k)
@@ -323,7 +323,7 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 20);
         const QString r1_thickness = widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
-        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
+        pick_entry(layer_box(w, 0), QStringLiteral("Corvana R3"));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R3"));
         QCOMPARE(layer_box(w, 0)->currentText(), QStringLiteral("Corvana R3"));
         // R3 conducts more heat than R1: the thickness grows and the lists follow it.
@@ -339,10 +339,10 @@ private slots:
         MainWindow w;
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 15);
-        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R4"));
+        pick_entry(layer_box(w, 0), QStringLiteral("Corvana R4"));
         layer_box(w, 1)->setCurrentIndex(1);
         QVERIFY(layer_box(w, 2)->count() > 0);
-        layer_box(w, 2)->setCurrentText(QStringLiteral("Corvana L3 SA"));
+        pick_entry(layer_box(w, 2), QStringLiteral("Corvana L3 SA"));
         layer_box(w, 3)->setCurrentIndex(layer_box(w, 3)->count() - 1);
         const QString picked = shown_layers(w);
         QVERIFY(picked.startsWith(QStringLiteral("Corvana R4|")));
@@ -373,7 +373,7 @@ private slots:
         const QString covers = layer_box(w, 1)->currentText();
         layer_box(w, 1)->setCurrentIndex(1);   // a thinner size: the rest goes to layer 2
         QVERIFY(!A::layer(w, 1).ins_name.isEmpty());
-        layer_box(w, 1)->setCurrentText(covers);
+        pick_entry(layer_box(w, 1), covers);
         QCOMPARE(A::layer(w, 0).ins_tolshina, 0.020);
         for (int layer = 1; layer < 3; ++layer) {
             QCOMPARE(layer_box(w, 2 * layer)->count(), 0);
@@ -456,7 +456,7 @@ private slots:
         w.show();
         manual_pipe(w, QStringLiteral("50 (57)"), 10);
         if (!middle.isEmpty())
-            layer_box(w, 2)->setCurrentText(middle);
+            pick_entry(layer_box(w, 2), middle);
         QCOMPARE(offered_layers(w), 3);
         QComboBox *b = layer_box(w, box);
         const QStringList list = items(b);
@@ -539,7 +539,7 @@ private slots:
         layer_box(w, 0)->setEditText(QStringLiteral("f"));
         QCOMPARE(layer_state(w), state);
 
-        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana R3"));
+        pick_entry(layer_box(w, 0), QStringLiteral("Corvana R3"));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R3"));
         const QString r3 = layer_state(w);
         layer_box(w, 0)->setEditText(QStringLiteral("xyz"));
@@ -576,7 +576,7 @@ private slots:
         for (MainWindow *w : {&typed, &picked}) {
             manual_pipe(*w, QStringLiteral("50 (57)"), 10);
             if (!middle.isEmpty())
-                layer_box(*w, 2)->setCurrentText(middle);
+                pick_entry(layer_box(*w, 2), middle);
         }
         QComboBox *b = layer_box(typed, box);
         const QString text = entry == QLatin1String("<second>") ? b->itemText(1) : entry;
@@ -591,6 +591,10 @@ private slots:
         }
         type_text(b, text.right(1));
         QCOMPARE(b->currentText(), text);
+        // The whole entry stands typed: it counts when the editing ends.
+        QCOMPARE(layer_state(typed), state);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(b->currentText(), text);
 
         layer_box(picked, box)->setCurrentIndex(index);
         QCOMPARE(shown_layers(typed), shown_layers(picked));
@@ -601,10 +605,12 @@ private slots:
         QVERIFY(layer_state(typed) != state);
         check_lists_offered(typed);
 
-        // Editing that ends on the taken text keeps it.
-        QTest::keyClick(b, Qt::Key_Return);
+        // Editing that ends again on the taken text, by the focus moving on, keeps it and takes nothing anew.
+        const QString taken = layer_state(typed);
+        widget<QDoubleSpinBox>(typed, "kt_zapasa_akses")->setFocus();
         QCOMPARE(b->currentText(), text);
         QCOMPARE(shown_layers(typed), shown_layers(picked));
+        QCOMPARE(layer_state(typed), taken);
     }
 
     // A line name typed into the inner line box becomes the line; the same name typed again, after a word
@@ -628,8 +634,10 @@ private slots:
         layer_box(w, 0)->setEditText(line);
         QCOMPARE(layer_state(w), state);
 
-        // Typing a line name again makes it the line.
+        // Typing a line name again makes it the line, once the editing ends.
         layer_box(w, 0)->setEditText(QStringLiteral("Corvana R4"));
+        QCOMPARE(layer_state(w), state);
+        press_return(layer_box(w, 0));
         QCOMPARE(A::ins_name(w), QStringLiteral("Corvana R4"));
         check_lists_offered(w);
     }

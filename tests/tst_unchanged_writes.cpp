@@ -64,9 +64,9 @@ private slots:
         MainWindow w;
         w.show();
         manual_duct(w);
-        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana L3 VSA"));
+        pick_entry(layer_box(w, 0), QStringLiteral("Corvana L3 VSA"));
         QCOMPARE(items(layer_box(w, 1)), QStringList({"20", "15"}));
-        layer_box(w, 0)->setCurrentText(QStringLiteral("Corvana L4 SA"));
+        pick_entry(layer_box(w, 0), QStringLiteral("Corvana L4 SA"));
         QCOMPARE(items(layer_box(w, 1)), QStringList({"20", "13"}));
         QCOMPARE(layer_box(w, 1)->currentText(), QStringLiteral("20"));
     }
@@ -128,6 +128,7 @@ private slots:
         focus(w, b);
         b->lineEdit()->selectAll();
         type_text(b, line);
+        QTest::keyClick(b, Qt::Key_Return);
         QCOMPARE(A::in_use(w, box), line);
         b->lineEdit()->selectAll();
         type_text(b, QStringLiteral("xyz"));

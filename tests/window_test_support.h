@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -124,6 +125,30 @@ inline void type_text(QWidget *widget, const QString &text)
         QCoreApplication::sendEvent(widget, &press);
         QCoreApplication::sendEvent(widget, &release);
     }
+}
+
+// Picks an entry of a list box as its drop-down list does: the entry becomes the current one at once. The
+// entry must be in the list.
+inline void pick_entry(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("no entry ") + text));
+    box->setCurrentIndex(i);
+}
+
+// Ends the editing of an editable box's text with Return, as a user does after typing. A disabled box takes
+// no keys.
+inline void press_return(QComboBox *box)
+{
+    QVERIFY(box->isEnabled());
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+// Types a text over an editable box's whole text, then ends the editing with Return.
+inline void type_over(QComboBox *box, const QString &text)
+{
+    box->setEditText(text);
+    press_return(box);
 }
 
 // Lines printed while one of the collectors below is installed; the test clears them before it acts.

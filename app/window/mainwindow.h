@@ -229,11 +229,12 @@ private:
 
     // ===== engine: recalculation pass, inputs, defaults, geometry, conductivity (mainwindow_calc*.cpp) =====
     void calc_listener();
-    // The slot of an operating-mode list or the cover list: a text that is one of its items is a pick of
-    // that item and starts a pass, unless that item is in use already; any other text starts nothing.
+    // The slot of an operating-mode list or the cover list: a new current item (a pick, the arrow keys, the
+    // wheel, or a typed item when editing ends) starts a pass, unless that item is in use already; a text
+    // being typed starts nothing.
     void prohod_iz_spiska(QComboBox *box);
-    // Connects the end of editing of those lists (once, after setupUi): a text that picked nothing gives
-    // way to the item in use. Undone from the destructor, as for the layer boxes.
+    // Connects the end of editing of those lists (once, after setupUi): a typed item's whole text is taken
+    // then, like a pick; a text that picked nothing gives way to the item in use. Undone from the destructor, as for the layer boxes.
     void init_spiski_punktov();
     void otsoedinit_spiski_punktov();
     // The current method's page defaults, then the method with layer selection on (fl) or off; the code
@@ -337,11 +338,12 @@ private:
     // Undoes those connections before the widgets are taken down (from the destructor): hiding the
     // window ends the editing of a focused box after this window's own part is gone.
     void otsoedinit_sloy_boxes();
-    // Whether the new text of layer box k is to be taken like a pick: one of the box's own entries, and not
-    // the text in use already. A taken text becomes the text in use; any other text changes nothing.
+    // Whether the new text of layer box k is to be taken like a pick: the box's current entry, and not the
+    // text in use already. A taken text becomes the text in use; any other text changes nothing.
     bool sloy_prinyat_tekst(int k, const QString &text);
-    // Editing of layer box k ended (Enter or focus gone): a text that was not taken gives way to the text
-    // in use, so the box never shows a line or size other than the one the layers are computed with.
+    // Editing of layer box k ended (Enter or focus gone): a typed entry is taken then, like a pick; any
+    // other text gives way to the text in use, so the box never shows a line or size other than the one
+    // the layers are computed with.
     void sloy_konec_vvoda(int k);
     // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
     QStringList sloy_teksty_do(int last) const;

@@ -57,8 +57,10 @@ void MainWindow::init_spiski_punktov()
         // take a text that differs from an item in case as that item.
         if (QCompleter *dopolnenie = box->completer())
             dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
-                [this, k] { vernut_tekst_v_dele(spiski_punktov[k], spiski_v_dele[k]); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, k] {
+            if (konec_vvoda_punkta(spiski_punktov[k], spiski_v_dele[k]))
+                prohod_iz_spiska(spiski_punktov[k]);
+        });
     }
 }
 

@@ -2,7 +2,7 @@
 #include "ui_mainwindow.h"
 
 // Every input of the method pages, the object pages and the cover list starts one recalculation pass; the
-// operating-mode and cover lists only for a text that is one of their items.
+// operating-mode and cover lists only for a new current item, not for a text being typed.
 #define PASS_SLOT(name) \
     void MainWindow::name() { calc_listener(); }
 #define LIST_SLOT(name, box) \

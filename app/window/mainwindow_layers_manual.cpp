@@ -185,14 +185,24 @@ void MainWindow::otsoedinit_sloy_boxes()
 
 bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 {
-    // Only an entry of the box's own list: a line the list does not offer has no size that fits here. A
-    // typed entry becomes the current one, so that the arrow keys go on from the entry in use.
+    // Only an entry of the box's own list, made current by a pick or by the end of the editing: a line the
+    // list does not offer has no size that fits here, and a text on the way while typing is not taken.
     return prinyat_tekst(sloy_box[k], sloy_tekst_v_dele[k], text);
 }
 
 void MainWindow::sloy_konec_vvoda(int k)
 {
-    vernut_tekst_v_dele(sloy_box[k], sloy_tekst_v_dele[k]);
+    // A typed entry is taken by the box's own slot, as a pick from the list would be.
+    static void (MainWindow::*const sloty[6])(const QString &) = {
+        &MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged,
+        &MainWindow::on_cmbx_ins_vnutrenniy_sloy_tiporazmer_currentTextChanged,
+        &MainWindow::on_cmbx_ins_sredniy_sloy_name_currentTextChanged,
+        &MainWindow::on_cmbx_ins_sredniy_sloy_tiporazmer_currentTextChanged,
+        &MainWindow::on_cmbx_ins_narujniy_sloy_name_currentTextChanged,
+        &MainWindow::on_cmbx_ins_narujniy_sloy_tiporazmer_currentTextChanged,
+    };
+    if (konec_vvoda_punkta(sloy_box[k], sloy_tekst_v_dele[k]))
+        (this->*sloty[k])(sloy_box[k]->currentText());
 }
 
 QStringList MainWindow::sloy_teksty_do(int last) const

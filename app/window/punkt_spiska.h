@@ -2,8 +2,10 @@
 #define APP_WINDOW_PUNKT_SPISKA_H
 
 // The editable list boxes whose entries are the only choices (the operating modes, the cover, the layer
-// boxes): a typed text counts only when it is an entry's whole text, the box's current entry is the entry in
-// use, and a text that picked nothing gives way to it when editing ends.
+// boxes): the box's current entry is the entry in use. A pick from the list, the arrow keys and the wheel
+// move the current entry and are taken at once; typing never moves it, so what is typed counts only when
+// the editing ends, and then only as an entry's whole text. A text that picked nothing gives way to the
+// entry in use.
 
 #include <QComboBox>
 #include <QString>
@@ -27,22 +29,35 @@ inline bool vzat_punkt(QComboBox *box, const QString &text)
     return true;
 }
 
-// Whether a new text of the box is to be taken like a pick: one of its entries, and not the text in use
-// (v_dele) already. A taken text becomes the text in use; any other text changes nothing.
-inline bool prinyat_tekst(QComboBox *box, QString &v_dele, const QString &text)
+// Whether a new text of the box is to be taken like a pick: the text of its current entry, and not the text
+// in use (v_dele) already. A taken text becomes the text in use; any other text changes nothing. A text on
+// the way while typing, or one the inline completion filled in, is none: the current entry stays where it
+// was until the editing ends (konec_vvoda_punkta).
+inline bool prinyat_tekst(const QComboBox *box, QString &v_dele, const QString &text)
 {
-    if (text.isEmpty() || text == v_dele || !vzat_punkt(box, text))
+    if (text.isEmpty() || text == v_dele || text != punkt_v_dele(box))
         return false;
     v_dele = text;
     return true;
 }
 
-// Editing of the box ended (Enter or focus gone): a text that was not taken gives way to the text in use,
-// which is no change and starts nothing.
+// Editing of the box ended (Return, Enter or focus gone): a text that was not taken gives way to the text in
+// use, which is no change and starts nothing.
 inline void vernut_tekst_v_dele(QComboBox *box, const QString &v_dele)
 {
     if (box->currentText() != v_dele)
         box->setEditText(v_dele);
+}
+
+// Editing of the box ended: whether its text, as it stands after the completion, is an entry's whole text,
+// which is now the current entry and to be taken like a pick (prinyat_tekst then says whether it is new). Any
+// other text has given way to the text in use.
+inline bool konec_vvoda_punkta(QComboBox *box, const QString &v_dele)
+{
+    if (vzat_punkt(box, box->currentText()))
+        return true;
+    vernut_tekst_v_dele(box, v_dele);
+    return false;
 }
 
 #endif
