@@ -136,7 +136,8 @@ QString tekst_razmera(const geometriya_obekta &g, const QString &material, const
         QString diametr;
         if (razmer.punkt_spiska)
             diametr = razmer.tekst
-                      + (material == QStringLiteral("Медь (дюйм)") ? QStringLiteral(" дюйма") : QStringLiteral(" мм"));
+                      + (razmer.material_spiska == QStringLiteral("Медь (дюйм)") ? QStringLiteral(" дюйма")
+                                                                                 : QStringLiteral(" мм"));
         else if (razmer.d_mm)
             diametr = vvedennoe(*razmer.d_mm) + QStringLiteral(" мм");
         else

@@ -70,20 +70,23 @@ QString tekst_chasov_raboti(bool bolee_5000);
 QString tekst_raspolojeniya(const QString &razmeshenie_objecta);
 QString tekst_tipa_obekta(const QString &tip_objecta);
 
-// The pipe's size as the size box holds it: its text, whether that text is an entry of the size list, and
-// the outer diameter in mm the geometry read from it (none when the text holds no size).
+// The pipe's size as the size box holds it: its text, whether that text is an entry of the size list the
+// box holds, the outer diameter in mm the geometry read from it (none when the text holds no size), and the
+// material that list was filled for, whose unit its entries are worded in.
 struct razmer_trubi
 {
     QString tekst;
     bool punkt_spiska = false;
     std::optional<double> d_mm;
+    QString material_spiska;
 };
 
 // The size row's value for the object: a pipe by its material as the combo box shows it, its size and its
 // length; a duct's sides and the round duct's diameter in millimetres, as the page takes them; lengths and
 // the tank in metres, with every digit their boxes hold. A pipe size that is an entry of the list prints as
-// the list words it, in inches for "Медь (дюйм)"; a typed size prints the diameter the geometry read from it,
-// in millimetres; a text that holds no size prints as typed, with no unit.
+// the list words it, in inches when the list is that of "Медь (дюйм)", whatever the material box shows; a
+// typed size prints the diameter the geometry read from it, in millimetres; a text that holds no size prints
+// as typed, with no unit.
 QString tekst_razmera(const geometriya_obekta &g, const QString &material, const razmer_trubi &razmer);
 
 // One row of the input-data table: a label and a value that goes as text (QString) or as a

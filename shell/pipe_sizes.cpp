@@ -129,12 +129,10 @@ double pipe_outer_diameter_mm(const QString &material, const QString &size_text)
     return pipe_outer_diameter_of_text(material, size_text).value_or(0.0);
 }
 
-bool pipe_size_is_standard(const QString &size_text)
+bool pipe_size_is_listed(const QString &material, const QString &size_text)
 {
-    for (const pipe_material_sizes &entry : pipe_material_list())
-        if (entry.sizes.contains(size_text))
-            return true;
-    return false;
+    const pipe_material_sizes *sizes = pipe_sizes_for_material(material);
+    return sizes && sizes->sizes.contains(size_text);
 }
 
 double pipe_nominal_bore_mm(const QString &size_text)

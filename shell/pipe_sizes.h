@@ -30,8 +30,9 @@ std::optional<double> pipe_outer_diameter_of_text(const QString &material, const
 // The same diameter, 0 for a text that holds no size.
 double pipe_outer_diameter_mm(const QString &material, const QString &size_text);
 
-// Whether a text is one of the standard sizes of any material, as the size list offers them.
-bool pipe_size_is_standard(const QString &size_text);
+// Whether a text is one of the sizes the size list of the material `material` offers, exactly as it words
+// it; none for any other material text.
+bool pipe_size_is_listed(const QString &material, const QString &size_text);
 
 // Nominal bore DN in mm of a steel size text: its first blank-separated word, "," read as ".".
 // An empty text, blanks only, or a first word that is no number, lies below 0.001 mm or beyond

@@ -283,6 +283,21 @@ private slots:
                                     << "Медь (дюйм), диаметр: 1 (25,4) дюйма, длина: 100 м" << "d = 25.4 мм" << "";
         QTest::newRow("typed under inches") << inch << "30" << false << "Медь (дюйм), диаметр: 30 мм, длина: 100 м"
                                             << "d = 30 мм" << "";
+        // A text that Return adds to the box is no entry of the material's list, also where it is an entry of
+        // another material's list: it prints the diameter read from it, in millimetres.
+        QTest::newRow("16 under inches taken into the list")
+            << inch << "16" << true << "Медь (дюйм), диаметр: 16 мм, длина: 100 м" << "d = 16 мм" << "16";
+        QTest::newRow("inch size under steel taken into the list")
+            << steel << "1/2 (12,7)" << true << "Сталь, диаметр: 12.7 мм, длина: 100 м" << "d = 12.7 мм" << "12,7";
+        QTest::newRow("steel size under copper taken into the list")
+            << QStringLiteral("Медь (мм)") << "50 (57)" << true << "Медь (мм), диаметр: 57 мм, длина: 100 м"
+            << "d = 57 мм" << "57";
+        QTest::newRow("inch size under steel") << steel << "1 (25,4)" << false
+                                               << "Сталь, диаметр: 25.4 мм, длина: 100 м" << "d = 25.4 мм" << "25,4";
+        // A material text that names no material keeps the inch list, and its entries stay in inches.
+        QTest::newRow("inch entry under a typed material")
+            << QStringLiteral("Медь (дюйм)x") << "1/4 (6,35)" << false
+            << "Медь (дюйм)x, диаметр: 1/4 (6,35) дюйма, длина: 100 м" << "d = 6.35 мм" << "";
     }
     void typed_pipe_size_prints_as_computed()
     {
@@ -293,12 +308,18 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, same_as);
         bool vzyato = false;
+        bool vybran = true;
         auto sostoyanie = [&](const QString &text, bool s_enter, QString *stroka_razmera) {
             MainWindow w;
             w.show();
             choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
             QComboBox *material_box = widget<QComboBox>(w, "cmbx_material_d_n_st");
-            material_box->setCurrentIndex(material_box->findText(material));
+            // A material text that names none ("Медь (дюйм)x") is typed after its material is picked.
+            const QString vybrano = material.endsWith(QLatin1Char('x')) ? material.chopped(1) : material;
+            material_box->setCurrentIndex(material_box->findText(vybrano));
+            vybran &= material_box->currentText() == vybrano;
+            if (vybrano != material)
+                material_box->setEditText(material);
             settle();
             vvesti_razmer(w, text);
             if (s_enter) {
@@ -317,6 +338,7 @@ private slots:
         };
         QString stroka;
         const QStringList vvedennoe = sostoyanie(typed, enter, &stroka);
+        QVERIFY(vybran);
         QCOMPARE(vzyato, enter);
         QCOMPARE(stroka, size_row);
         QVERIFY(vvedennoe.contains(QStringLiteral("lbl_d_n_podpis=") + caption));

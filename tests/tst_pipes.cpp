@@ -132,14 +132,36 @@ private slots:
             QCOMPARE(*razmer, d);
     }
 
-    // The standard sizes of every material, and nothing else, are entries of a size list.
-    void standard_sizes()
+    // A material's list offers its own sizes exactly as worded, and nothing else: no size of another
+    // material's list, no typed form of a size, nothing under a text that names no material.
+    void listed_sizes()
     {
-        for (const pipe_material_sizes &m : pipe_material_list())
-            for (const QString &size : m.sizes)
-                QVERIFY2(pipe_size_is_standard(size), qPrintable(size));
-        for (const char *typed : {"89", "2e2", "50 (58)", "8 (13.5)", "", "abc", "1/4 (6,35) "})
-            QVERIFY2(!pipe_size_is_standard(QString::fromUtf8(typed)), typed);
+        for (const pipe_material_sizes &m : pipe_material_list()) {
+            for (const pipe_material_sizes &other : pipe_material_list())
+                for (const QString &size : other.sizes)
+                    QVERIFY2(pipe_size_is_listed(m.material, size) == m.sizes.contains(size),
+                             qPrintable(m.material + QStringLiteral(": ") + size));
+            for (const QString &size : m.sizes) {
+                QVERIFY2(pipe_size_is_listed(m.material, size), qPrintable(size));
+                QVERIFY2(!pipe_size_is_listed(m.material + QLatin1Char('x'), size), qPrintable(size));
+            }
+        }
+        const struct
+        {
+            const char *material, *size;
+            bool listed;
+        } cases[] = {
+            {"Сталь", "50 (57)", true},         {"Медь (мм)", "50 (57)", false},
+            {"Медь (дюйм)", "1/2 (12,7)", true}, {"Сталь", "1/2 (12,7)", false},
+            {"Медь (мм)", "16", true},          {"Пластик", "16", true},
+            {"Медь (дюйм)", "16", false},        {"Сталь", "89", false},
+            {"Сталь", "2e2", false},             {"Сталь", "8 (13.5)", false},
+            {"Медь (дюйм)", "1/4 (6,35) ", false}, {"Пластик", "", false},
+            {"", "16", false},                   {"медь (мм)", "16", false},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(pipe_size_is_listed(QString::fromUtf8(c.material), QString::fromUtf8(c.size)) == c.listed,
+                     qPrintable(QString::fromUtf8(c.material) + QStringLiteral(": ") + QString::fromUtf8(c.size)));
     }
 
     void nominal_bore_of_a_steel_size_data()

@@ -119,7 +119,8 @@ private slots:
         g.l_vozduhovod_pramougolniy = 100;
         g.h_rezervuar = 3;
         g.d_rezervuar = 5;
-        QTEST(tekst_razmera(g, material, {QStringLiteral("50 (57)"), true, 57.0}), "text");
+        // An entry of the material's own list.
+        QTEST(tekst_razmera(g, material, {QStringLiteral("50 (57)"), true, 57.0, material}), "text");
     }
 
     // A pipe size of the list prints as the list words it, in inches for copper in inches; a typed text the
@@ -130,33 +131,41 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("list");   // the material the size list was filled for
         QTest::addColumn<bool>("entry");
         QTest::addColumn<double>("mm");      // read by the geometry; 0: no size
         QTest::addColumn<double>("length");  // the pipe's length or the tank's height and diameter, m
         QTest::addColumn<QString>("text");
         const QString steel = QStringLiteral("Сталь"), inch = QStringLiteral("Медь (дюйм)");
         const QString pipe = QStringLiteral("truboprovod");
-        QTest::newRow("steel entry") << pipe << steel << "40 (48,3)" << true << 48.3 << 100.0
+        QTest::newRow("steel entry") << pipe << steel << "40 (48,3)" << steel << true << 48.3 << 100.0
                                      << QStringLiteral("Сталь, диаметр: 40 (48,3) мм, длина: 100 м");
-        QTest::newRow("inch entry") << pipe << inch << "1/2 (12,7)" << true << 12.0 << 100.0
+        QTest::newRow("inch entry") << pipe << inch << "1/2 (12,7)" << inch << true << 12.0 << 100.0
                                     << QStringLiteral("Медь (дюйм), диаметр: 1/2 (12,7) дюйма, длина: 100 м");
-        QTest::newRow("typed exponent form") << pipe << steel << "2e2" << false << 200.0 << 100.0
+        QTest::newRow("typed exponent form") << pipe << steel << "2e2" << steel << false << 200.0 << 100.0
                                              << QStringLiteral("Сталь, диаметр: 200 мм, длина: 100 м");
-        QTest::newRow("typed plus and comma") << pipe << steel << "+57,3" << false << 57.3 << 100.0
+        QTest::newRow("typed plus and comma") << pipe << steel << "+57,3" << steel << false << 57.3 << 100.0
                                               << QStringLiteral("Сталь, диаметр: 57.3 мм, длина: 100 м");
-        QTest::newRow("typed steel form") << pipe << steel << "50 (58)" << false << 58.0 << 100.0
+        QTest::newRow("typed steel form") << pipe << steel << "50 (58)" << steel << false << 58.0 << 100.0
                                           << QStringLiteral("Сталь, диаметр: 58 мм, длина: 100 м");
-        QTest::newRow("typed under inches is read in mm") << pipe << inch << "30" << false << 30.0 << 100.0
+        QTest::newRow("typed under inches is read in mm") << pipe << inch << "30" << inch << false << 30.0 << 100.0
                                                           << QStringLiteral("Медь (дюйм), диаметр: 30 мм, длина: 100 м");
-        QTest::newRow("typed many digits") << pipe << steel << "57.123456789" << false << 57.123456789 << 100.0
+        QTest::newRow("typed many digits") << pipe << steel << "57.123456789" << steel << false << 57.123456789 << 100.0
                                            << QStringLiteral("Сталь, диаметр: 57.123456789 мм, длина: 100 м");
-        QTest::newRow("no size") << pipe << steel << "abc" << false << 0.0 << 100.0
+        QTest::newRow("no size") << pipe << steel << "abc" << steel << false << 0.0 << 100.0
                                  << QStringLiteral("Сталь, диаметр: abc, длина: 100 м");
-        QTest::newRow("no size under inches") << pipe << inch << "1e-300" << false << 0.0 << 100.0
+        QTest::newRow("no size under inches") << pipe << inch << "1e-300" << inch << false << 0.0 << 100.0
                                               << QStringLiteral("Медь (дюйм), диаметр: 1e-300, длина: 100 м");
-        QTest::newRow("length of seven digits") << pipe << steel << "40 (48,3)" << true << 48.3 << 123456.7
+        // The unit is the list's: an inch entry stays in inches under a material text that names none.
+        QTest::newRow("inch entry under a typed material")
+            << pipe << QStringLiteral("Медь (дюйм)x") << "1/4 (6,35)" << inch << true << 6.35 << 100.0
+            << QStringLiteral("Медь (дюйм)x, диаметр: 1/4 (6,35) дюйма, длина: 100 м");
+        QTest::newRow("steel entry under a typed material")
+            << pipe << QStringLiteral("Медь (дюйм)x") << "50 (57)" << steel << true << 57.0 << 100.0
+            << QStringLiteral("Медь (дюйм)x, диаметр: 50 (57) мм, длина: 100 м");
+        QTest::newRow("length of seven digits") << pipe << steel << "40 (48,3)" << steel << true << 48.3 << 123456.7
                                                 << QStringLiteral("Сталь, диаметр: 40 (48,3) мм, длина: 123456.7 м");
-        QTest::newRow("tank of seven digits") << "rezervuar" << QString() << QString() << false << 0.0 << 12345.67
+        QTest::newRow("tank of seven digits") << "rezervuar" << QString() << QString() << QString() << false << 0.0 << 12345.67
                                               << QStringLiteral("высота:12345.67 м, диаметр: 12345.67 м");
     }
     void size_row_of_a_pipe_size()
@@ -164,6 +173,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, material);
         QFETCH(QString, size);
+        QFETCH(QString, list);
         QFETCH(bool, entry);
         QFETCH(double, mm);
         QFETCH(double, length);
@@ -173,7 +183,7 @@ private slots:
         g.l_truboprovoda = length;
         g.h_rezervuar = length;
         g.d_rezervuar = length;
-        razmer_trubi razmer{size, entry, std::nullopt};
+        razmer_trubi razmer{size, entry, std::nullopt, list};
         if (mm != 0)
             razmer.d_mm = mm;
         QTEST(tekst_razmera(g, material, razmer), "text");

@@ -417,6 +417,9 @@ private:
     // the line or entry the user took; empty while the box holds no entries. Passes read the layers from
     // these, not from what is being typed.
     QString sloy_tekst_v_dele[6];
+    // The material whose sizes the pipe size box was last filled with: the box's entries are that list's,
+    // worded in its unit. A material text that names no material leaves the list, and this, as they are.
+    QString material_spiska_d_n;
     QVector<climate_row> country_array;
     // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
     QVector<stranica_metoda> stranicy_metodov;

@@ -16,6 +16,7 @@ void MainWindow::truba_d_n_st_set_diametrs()
         material_d_n = material;
         // An edited text that names no material only moves material_d_n: the list and caption stay.
         if (const pipe_material_sizes *sizes = pipe_sizes_for_material(material)) {
+            material_spiska_d_n = material;
             // clear() passes once with an empty size text and addItems() once with the first entry;
             // both passes run inside these calls, and the caption follows them.
             ui->cmbx_d_n_st->clear();

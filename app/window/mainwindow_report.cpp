@@ -203,14 +203,15 @@ void MainWindow::on_pushButton_released()
         soobshenie_otcheta(tekst_ne_otkrit(word->neotkritie_faili().first()));
 }
 
-// The pipe size as the calculation took it: the size box's text, whether it is one of the list's standard
-// entries (a typed text that Enter added to the list is none), and the diameter the geometry read from it.
+// The pipe size as the calculation took it: the size box's text, whether it is an entry of the list the box
+// was last filled with (a text that Enter added to the box is none, nor is a size of another material's
+// list), that list's material, and the diameter the geometry read from the text.
 razmer_trubi MainWindow::razmer_trubi_v_dele() const
 {
     razmer_trubi r;
     r.tekst = ui->cmbx_d_n_st->currentText();
-    r.punkt_spiska = ui->cmbx_d_n_st->findText(r.tekst, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0
-                     && pipe_size_is_standard(r.tekst);
+    r.material_spiska = material_spiska_d_n;
+    r.punkt_spiska = pipe_size_is_listed(material_spiska_d_n, r.tekst);
     r.d_mm = pipe_outer_diameter_of_text(material_d_n, r.tekst);
     return r;
 }
