@@ -14,7 +14,6 @@
 #include "report/report_tables.h"
 #include "report_expected.h"
 #include "document/font_widths.h"
-#include "document/noviy_fail.h"
 #include "document/table_fit.h"
 #include "document/word_automation.h"
 #include "shell/wizard_rules.h"
@@ -25,7 +24,6 @@
 #include <QPointer>
 #include <QProcess>
 
-#include <cerrno>
 #include <memory>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
@@ -626,7 +624,7 @@ private slots:
             + QRegularExpression::escape(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
                                          + dokumenti + QStringLiteral("/Расчет теплоизоляции "))
             + QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d")
-            + QRegularExpression::escape(QStringLiteral(".docx: ") + prichina_oshibki_zapisi(EFBIG) + QStringLiteral(")."))
+            + QRegularExpression::escape(QStringLiteral(".docx: файл слишком велик)."))
             + QStringLiteral("$"));
         QVERIFY2(ojidaemoe.match(soobsheniya.first()).hasMatch(), qPrintable(soobsheniya.first()));
         QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
