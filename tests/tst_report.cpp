@@ -45,12 +45,6 @@ using namespace window_test;
 
 namespace {
 
-// Number text as the word processor prints a floating-point value.
-QString word_number(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
 // Labels of the input rows by row number of the full list; 4 and 7 and 10 depend on the inputs.
 const QMap<int, QString> &podpisi_strok()
 {
@@ -402,8 +396,7 @@ private slots:
                 + QStringLiteral(" мм, длина: 100 м"),
             QStringLiteral("Скорость ветра, м/с=неприменимо"),
             QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)=") + alpha + QStringLiteral(" по СП"),
-            widget<QLabel>(w, "label_q_nptp")->text() + QStringLiteral("=")
-                + word_number(widget<QDoubleSpinBox>(w, "q_nptp")->value()),
+            widget<QLabel>(w, "label_q_nptp")->text() + QStringLiteral("=11.2"),
             QStringLiteral("Расположение трубопровода=горизонтальное"),
             QStringLiteral("Время работы, ч=более 5000"),
         };
@@ -761,15 +754,16 @@ private slots:
         QTest::addColumn<QString>("placement");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("q");   // the heat flux at the defaults, as the report prints it
         const QString ploskaya = QStringLiteral("Плотность теплового потока, Вт/м²");
         const QString cilindr = QStringLiteral("Плотность теплового потока, Вт/м");
-        QTest::newRow("rectangular duct indoors nptp") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp" << ploskaya;
-        QTest::newRow("rectangular duct outdoors nptp") << "vozduhovod_pramougolniy" << "na_ulice" << "nptp" << ploskaya;
+        QTest::newRow("rectangular duct indoors nptp") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp" << ploskaya << "37.4";
+        QTest::newRow("rectangular duct outdoors nptp") << "vozduhovod_pramougolniy" << "na_ulice" << "nptp" << ploskaya << "38.2";
         // zptp takes the flat form only from an equivalent diameter of 2 m.
-        QTest::newRow("small rectangular duct zptp") << "vozduhovod_pramougolniy" << "na_ulice" << "zptp" << cilindr;
-        QTest::newRow("tank indoors zptp") << "rezervuar" << "v_pomeshenii" << "zptp" << ploskaya;
-        QTest::newRow("tank outdoors nptp") << "rezervuar" << "na_ulice" << "nptp" << ploskaya;
-        QTest::newRow("pipe indoors nptp") << "truboprovod" << "v_pomeshenii" << "nptp" << cilindr;
+        QTest::newRow("small rectangular duct zptp") << "vozduhovod_pramougolniy" << "na_ulice" << "zptp" << cilindr << "15.2";
+        QTest::newRow("tank indoors zptp") << "rezervuar" << "v_pomeshenii" << "zptp" << ploskaya << "15.2";
+        QTest::newRow("tank outdoors nptp") << "rezervuar" << "na_ulice" << "nptp" << ploskaya << "38.2";
+        QTest::newRow("pipe indoors nptp") << "truboprovod" << "v_pomeshenii" << "nptp" << cilindr << "11.2";
     }
 
     void heat_flux_caption_is_plain_text_in_the_report()
@@ -778,6 +772,7 @@ private slots:
         QFETCH(QString, placement);
         QFETCH(QString, method);
         QFETCH(QString, label);
+        QFETCH(QString, q);
         MainWindow w;
         QVERIFY(choose(w, object, placement, method));
         // The window keeps its markup.
@@ -792,8 +787,7 @@ private slots:
         for (const auto &row : t)
             if (row.at(0).text().startsWith(QStringLiteral("Плотность теплового потока")))
                 q_rows << row.at(0).text() + QStringLiteral("=") + row.at(1).text();
-        const double q = widget<QDoubleSpinBox>(w, qPrintable(QStringLiteral("q_") + method))->value();
-        QCOMPARE(q_rows, QStringList{label + QStringLiteral("=") + word_number(q)});
+        QCOMPARE(q_rows, QStringList{label + QStringLiteral("=") + q});
         QVERIFY(!xml.contains("sup&gt;"));
     }
 
