@@ -791,6 +791,46 @@ private slots:
         QVERIFY(!xml.contains("sup&gt;"));
     }
 
+    // A number row prints every digit its box holds, not six (a flow of 123456.7 kg/h is no 123457), and from
+    // a million up no exponent.
+    void typed_figures_print_whole_in_the_report_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("flow of seven digits") << "truboprovod" << "zsptv" << "g_zsptv" << 123456.7
+                                              << QStringLiteral("Расход теплоносителя, кг/ч=123456.7");
+        QTest::newRow("storage time of seven digits") << "rezervuar" << "zvonve" << "z_zvonve" << 654321.9
+                                                      << QStringLiteral("Заданное время хранения вещества, ч=654321.9");
+        QTest::newRow("inner heat transfer from a million up")
+            << "truboprovod" << "pkvvpo" << "alpha_vnutr_pkvvpo" << 987654321.5
+            << QStringLiteral("Коэффициент теплоотдачи внутр., Вт/(м2 * °С)=987654321.5");
+    }
+
+    void typed_figures_print_whole_in_the_report()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, method);
+        QFETCH(QString, box);
+        QFETCH(double, value);
+        QFETCH(QString, row);
+        MainWindow w;
+        QVERIFY(choose(w, object, QStringLiteral("v_pomeshenii"), method));
+        widget<QDoubleSpinBox>(w, qPrintable(box))->setValue(value);
+        settle();
+        const QString path = press(w);
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const docx_test::body b =
+            docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        QVERIFY(b.ok);
+        QStringList stroki;
+        for (const auto &r : b.blocks.at(b.table_index(0)).rows)
+            stroki << r.at(0).text() + QStringLiteral("=") + r.at(1).text();
+        QVERIFY2(stroki.contains(row), qPrintable(stroki.join(QLatin1Char('\n'))));
+    }
+
     // Pipe outdoors by pkvvpo at the default inputs has all three layers: the window, the summary and the
     // report spell the outer layer and the thickness line right.
     void outer_layer_and_thickness_texts_are_spelt_right()
