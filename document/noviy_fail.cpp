@@ -47,8 +47,19 @@ QString prichina_oshibki_zapisi(int kod)
         return QStringLiteral("папка не найдена");
     case EEXIST:
         return QStringLiteral("нет свободного имени файла");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик");
+    case EIO:
+        return QStringLiteral("ошибка ввода-вывода");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя файла");
     default:
-        return qt_error_string(kod);
+        // The Russian words first, so the message reads in one language; the code and the system's own text
+        // after them, for whoever has to look the cause up.
+        return QStringLiteral("ошибка записи (код %1: %2)").arg(QString::number(kod), qt_error_string(kod));
     }
 }
 

@@ -128,8 +128,9 @@ private slots:
         QVERIFY2(std::abs(d - mm) < 1e-12, qPrintable(QString::number(d, 'g', 17)));
         const std::optional<double> razmer = pipe_outer_diameter_of_text(material, text);
         QCOMPARE(razmer.has_value(), mm != 0);
+        // "13,5" read as a size is the very double the literal 13.5 is, so the size must be the table's exactly.
         if (razmer)
-            QCOMPARE(*razmer, d);
+            QVERIFY2(*razmer == mm, qPrintable(QString::number(*razmer, 'g', 17)));
     }
 
     // A material's list offers its own sizes exactly as worded, and nothing else: no size of another

@@ -14,7 +14,6 @@
 #include "report/report_tables.h"
 #include "report_expected.h"
 #include "document/font_widths.h"
-#include "document/noviy_fail.h"
 #include "document/table_fit.h"
 #include "document/word_automation.h"
 #include "shell/wizard_rules.h"
@@ -25,7 +24,6 @@
 #include <QPointer>
 #include <QProcess>
 
-#include <cerrno>
 #include <memory>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
@@ -46,12 +44,6 @@ using A = MainWindowAccess;
 using namespace window_test;
 
 namespace {
-
-// Number text as the word processor prints a floating-point value.
-QString word_number(double v)
-{
-    return QString::number(v, 'g', 15);
-}
 
 // Labels of the input rows by row number of the full list; 4 and 7 and 10 depend on the inputs.
 const QMap<int, QString> &podpisi_strok()
@@ -404,8 +396,7 @@ private slots:
                 + QStringLiteral(" мм, длина: 100 м"),
             QStringLiteral("Скорость ветра, м/с=неприменимо"),
             QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)=") + alpha + QStringLiteral(" по СП"),
-            widget<QLabel>(w, "label_q_nptp")->text() + QStringLiteral("=")
-                + word_number(widget<QDoubleSpinBox>(w, "q_nptp")->value()),
+            widget<QLabel>(w, "label_q_nptp")->text() + QStringLiteral("=11.2"),
             QStringLiteral("Расположение трубопровода=горизонтальное"),
             QStringLiteral("Время работы, ч=более 5000"),
         };
@@ -626,7 +617,7 @@ private slots:
             + QRegularExpression::escape(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
                                          + dokumenti + QStringLiteral("/Расчет теплоизоляции "))
             + QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d")
-            + QRegularExpression::escape(QStringLiteral(".docx: ") + prichina_oshibki_zapisi(EFBIG) + QStringLiteral(")."))
+            + QRegularExpression::escape(QStringLiteral(".docx: файл слишком велик)."))
             + QStringLiteral("$"));
         QVERIFY2(ojidaemoe.match(soobsheniya.first()).hasMatch(), qPrintable(soobsheniya.first()));
         QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
@@ -763,15 +754,16 @@ private slots:
         QTest::addColumn<QString>("placement");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("q");   // the heat flux at the defaults, as the report prints it
         const QString ploskaya = QStringLiteral("Плотность теплового потока, Вт/м²");
         const QString cilindr = QStringLiteral("Плотность теплового потока, Вт/м");
-        QTest::newRow("rectangular duct indoors nptp") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp" << ploskaya;
-        QTest::newRow("rectangular duct outdoors nptp") << "vozduhovod_pramougolniy" << "na_ulice" << "nptp" << ploskaya;
+        QTest::newRow("rectangular duct indoors nptp") << "vozduhovod_pramougolniy" << "v_pomeshenii" << "nptp" << ploskaya << "37.4";
+        QTest::newRow("rectangular duct outdoors nptp") << "vozduhovod_pramougolniy" << "na_ulice" << "nptp" << ploskaya << "38.2";
         // zptp takes the flat form only from an equivalent diameter of 2 m.
-        QTest::newRow("small rectangular duct zptp") << "vozduhovod_pramougolniy" << "na_ulice" << "zptp" << cilindr;
-        QTest::newRow("tank indoors zptp") << "rezervuar" << "v_pomeshenii" << "zptp" << ploskaya;
-        QTest::newRow("tank outdoors nptp") << "rezervuar" << "na_ulice" << "nptp" << ploskaya;
-        QTest::newRow("pipe indoors nptp") << "truboprovod" << "v_pomeshenii" << "nptp" << cilindr;
+        QTest::newRow("small rectangular duct zptp") << "vozduhovod_pramougolniy" << "na_ulice" << "zptp" << cilindr << "15.2";
+        QTest::newRow("tank indoors zptp") << "rezervuar" << "v_pomeshenii" << "zptp" << ploskaya << "15.2";
+        QTest::newRow("tank outdoors nptp") << "rezervuar" << "na_ulice" << "nptp" << ploskaya << "38.2";
+        QTest::newRow("pipe indoors nptp") << "truboprovod" << "v_pomeshenii" << "nptp" << cilindr << "11.2";
     }
 
     void heat_flux_caption_is_plain_text_in_the_report()
@@ -780,6 +772,7 @@ private slots:
         QFETCH(QString, placement);
         QFETCH(QString, method);
         QFETCH(QString, label);
+        QFETCH(QString, q);
         MainWindow w;
         QVERIFY(choose(w, object, placement, method));
         // The window keeps its markup.
@@ -794,9 +787,48 @@ private slots:
         for (const auto &row : t)
             if (row.at(0).text().startsWith(QStringLiteral("Плотность теплового потока")))
                 q_rows << row.at(0).text() + QStringLiteral("=") + row.at(1).text();
-        const double q = widget<QDoubleSpinBox>(w, qPrintable(QStringLiteral("q_") + method))->value();
-        QCOMPARE(q_rows, QStringList{label + QStringLiteral("=") + word_number(q)});
+        QCOMPARE(q_rows, QStringList{label + QStringLiteral("=") + q});
         QVERIFY(!xml.contains("sup&gt;"));
+    }
+
+    // A number row prints every digit its box holds, not six (a flow of 123456.7 kg/h is no 123457), and from
+    // a million up no exponent.
+    void typed_figures_print_whole_in_the_report_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("flow of seven digits") << "truboprovod" << "zsptv" << "g_zsptv" << 123456.7
+                                              << QStringLiteral("Расход теплоносителя, кг/ч=123456.7");
+        QTest::newRow("storage time of seven digits") << "rezervuar" << "zvonve" << "z_zvonve" << 654321.9
+                                                      << QStringLiteral("Заданное время хранения вещества, ч=654321.9");
+        QTest::newRow("inner heat transfer from a million up")
+            << "truboprovod" << "pkvvpo" << "alpha_vnutr_pkvvpo" << 987654321.5
+            << QStringLiteral("Коэффициент теплоотдачи внутр., Вт/(м2 * °С)=987654321.5");
+    }
+
+    void typed_figures_print_whole_in_the_report()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, method);
+        QFETCH(QString, box);
+        QFETCH(double, value);
+        QFETCH(QString, row);
+        MainWindow w;
+        QVERIFY(choose(w, object, QStringLiteral("v_pomeshenii"), method));
+        widget<QDoubleSpinBox>(w, qPrintable(box))->setValue(value);
+        settle();
+        const QString path = press(w);
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const docx_test::body b =
+            docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
+        QVERIFY(b.ok);
+        QStringList stroki;
+        for (const auto &r : b.blocks.at(b.table_index(0)).rows)
+            stroki << r.at(0).text() + QStringLiteral("=") + r.at(1).text();
+        QVERIFY2(stroki.contains(row), qPrintable(stroki.join(QLatin1Char('\n'))));
     }
 
     // Pipe outdoors by pkvvpo at the default inputs has all three layers: the window, the summary and the

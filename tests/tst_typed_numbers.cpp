@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QSpinBox>
 
+#include <cmath>
+
 #include "app/window/celoe_pole.h"
 #include "app/window/chislovoe_pole.h"
 #include "app/window/mainwindow.h"
@@ -61,6 +63,13 @@ void vstavit(QAbstractSpinBox *box, const QString &text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     settle();
+}
+
+// The same double, sign of a zero included. QCOMPARE takes any double within 1e-12 of an expected 0 as
+// equal, so a box that kept 1e-20 of a pasted "-1e-20" would pass it.
+bool tot_zhe_double(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 } // namespace
@@ -167,6 +176,7 @@ private slots:
         QFETCH(double, stalo);
         const double r = znachenie_polya(v, znakov);
         QCOMPARE(r, stalo);
+        QVERIFY2(tot_zhe_double(r, stalo), qPrintable(QString::number(r, 'g', 17)));
         QVERIFY(!std::signbit(r) || stalo < 0);
         QVERIFY(std::isnan(znachenie_polya(std::nan(""), 1)));
     }
@@ -208,10 +218,12 @@ private slots:
         QCOMPARE(pole->text(), pasted);
         QCOMPARE(pole->value(), value);
         QVERIFY(!std::signbit(pole->value()));
+        QVERIFY2(tot_zhe_double(pole->value(), value), qPrintable(QString::number(pole->value(), 'g', 17)));
         QTest::keyClick(pole, Qt::Key_Return);
         settle();
         QCOMPARE(pole->value(), value);
         QVERIFY(!std::signbit(pole->value()));
+        QVERIFY2(tot_zhe_double(pole->value(), value), qPrintable(QString::number(pole->value(), 'g', 17)));
         QCOMPARE(pole->text(), shown);
     }
 

@@ -625,7 +625,7 @@ private slots:
             put = zapisat_noviy_fail(zdes.path(), osnova, bytes, &oshibka);
         }
         QCOMPARE(put, QString());
-        QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina_oshibki_zapisi(EFBIG));
+        QCOMPARE(oshibka, probovali + QStringLiteral(": файл слишком велик"));
         QVERIFY(!prichina_oshibki_zapisi(EFBIG).isEmpty());
         QCOMPARE(folder_test::entries_in(zdes.path()),
                  imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
@@ -653,8 +653,16 @@ private slots:
         QTest::newRow("ENOENT") << int(ENOENT) << QStringLiteral("папка не найдена");
         QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("папка не найдена");
         QTest::newRow("EEXIST") << int(EEXIST) << QStringLiteral("нет свободного имени файла");
-        // Any other cause keeps the system's words.
-        QTest::newRow("EIO") << int(EIO) << qt_error_string(EIO);
+        QTest::newRow("EFBIG") << int(EFBIG) << QStringLiteral("файл слишком велик");
+        QTest::newRow("EIO") << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+        QTest::newRow("EMFILE") << int(EMFILE) << QStringLiteral("открыто слишком много файлов");
+        QTest::newRow("ENFILE") << int(ENFILE) << QStringLiteral("открыто слишком много файлов");
+        QTest::newRow("ENAMETOOLONG") << int(ENAMETOOLONG) << QStringLiteral("слишком длинное имя файла");
+        // Any other cause: the general words, then the code and the system's words for it.
+        QTest::newRow("EBADF, no words of its own")
+            << int(EBADF) << QStringLiteral("ошибка записи (код 9: ") + qt_error_string(EBADF) + QStringLiteral(")");
+        QTest::newRow("a code no system has")
+            << 9999 << QStringLiteral("ошибка записи (код 9999: ") + qt_error_string(9999) + QStringLiteral(")");
     }
 
     void write_error_reasons_are_russian()
@@ -663,6 +671,35 @@ private slots:
         QFETCH(QString, prichina);
         QCOMPARE(prichina_oshibki_zapisi(kod), prichina);
         QVERIFY(!prichina.isEmpty());
+    }
+
+    // Whatever made a write fail, the reason opens in Russian: no Latin letter before the code and the
+    // system's words that a cause without words of its own carries, and no final period, since the
+    // message goes on after it.
+    void write_error_reasons_open_in_russian_data()
+    {
+        QTest::addColumn<int>("kod");
+        const std::pair<const char *, int> kodi[] = {
+            {"EFBIG", EFBIG},     {"EIO", EIO},         {"EMFILE", EMFILE},       {"ENFILE", ENFILE},
+            {"ENAMETOOLONG", ENAMETOOLONG},             {"ENOSPC", ENOSPC},       {"EDQUOT", EDQUOT},
+            {"EACCES", EACCES},   {"EPERM", EPERM},     {"EROFS", EROFS},         {"ENOENT", ENOENT},
+            {"ENOTDIR", ENOTDIR}, {"EEXIST", EEXIST},   {"EINVAL", EINVAL},       {"EBADF", EBADF},
+            {"EINTR", EINTR},     {"EAGAIN", EAGAIN},   {"EISDIR", EISDIR},       {"ELOOP", ELOOP},
+            {"ENOMEM", ENOMEM},   {"ETXTBSY", ETXTBSY}, {"ENXIO", ENXIO},         {"ESTALE", ESTALE},
+            {"made-up 9999", 9999},
+        };
+        for (const auto &k : kodi)
+            QTest::newRow(k.first) << k.second;
+    }
+
+    void write_error_reasons_open_in_russian()
+    {
+        QFETCH(int, kod);
+        const QString prichina = prichina_oshibki_zapisi(kod);
+        const QString slova = prichina.left(prichina.indexOf(QStringLiteral(" (код ")));
+        QVERIFY2(!slova.isEmpty() && slova.at(0).script() == QChar::Script_Cyrillic, qPrintable(prichina));
+        QVERIFY2(!slova.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(prichina));
+        QVERIFY2(!prichina.endsWith(QLatin1Char('.')), qPrintable(prichina));
     }
 };
 
