@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -10,16 +11,20 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
 #include "app/window/report_messages.h"
+#include "calc/method_table.h"
 #include "calc/solver.h"
 #include "calc/tekst_chisla.h"
 #include "catalog/layer_selection.h"
 #include "document/word_automation.h"
 #include "report/accessories.h"
+#include "report/report_tables.h"
 #include "report_docx_reader.h"
+#include "shell/wizard_rules.h"
 #include "window_test_support.h"
 
 // Figures as the window, the summary and the report print them: plain decimal whatever the inputs, every
@@ -104,6 +109,87 @@ bool chislo_i_edinica(const QString &text, double *chislo, QString *edinica)
     *chislo = m.captured(1).toDouble();
     *edinica = m.captured(2);
     return true;
+}
+
+// The figure with the most digits of `cifry`, seven at most, that a box takes at its decimals: positive where
+// its range allows, else negative ("-123.4" for a temperature down to -197). Plain decimal with '.', as the
+// report prints it; empty when not even one digit fits.
+QString chislo_dla_polya(const QAbstractSpinBox *pole, const QString &cifry)
+{
+    int znakov = 0;
+    double ot = 0, do_ = 0;
+    if (auto *d = qobject_cast<const QDoubleSpinBox *>(pole)) {
+        znakov = d->decimals();
+        ot = d->minimum();
+        do_ = d->maximum();
+    } else if (auto *c = qobject_cast<const QSpinBox *>(pole)) {
+        ot = c->minimum();
+        do_ = c->maximum();
+    }
+    for (int n = 7; n > znakov; --n) {
+        QString t = cifry.left(n);
+        if (znakov > 0)
+            t.insert(n - znakov, QLatin1Char('.'));
+        for (const QString &chislo : {t, QLatin1Char('-') + t}) {
+            const double v = chislo.toDouble();
+            if (v >= ot && v <= do_)
+                return chislo;
+        }
+    }
+    return QString();
+}
+
+double znachenie_polya(const QAbstractSpinBox *pole)
+{
+    if (auto *d = qobject_cast<const QDoubleSpinBox *>(pole))
+        return d->value();
+    return qobject_cast<const QSpinBox *>(pole)->value();
+}
+
+// Typed over the box's whole text and taken with Return, as a user enters a number.
+void vvesti_chislo(QAbstractSpinBox *pole, const QString &chislo)
+{
+    pole->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pole, chislo);
+    QTest::keyClick(pole, Qt::Key_Return);
+    settle();
+}
+
+// The report's input row that prints a number box of a method page: its label (the heat flux row's is the
+// page's caption) and, for a value the code can fill, the "СП" box that says where the figure comes from
+// (" по ТЗ" after it); an empty label for a box with no such row.
+struct stroka_polya
+{
+    QString podpis;
+    std::optional<pole_metoda> sp;
+};
+
+stroka_polya stroka_dla_polya(const metod_opisanie &m, pole_metoda pole, MainWindow &w)
+{
+    using p = pole_metoda;
+    switch (pole) {
+    case p::t_v:
+        return {m.est(p::t_v_konec) ? QStringLiteral("Температура теплоносителя начальная, С")
+                                    : QStringLiteral("Температура теплоносителя, С"),
+                {}};
+    case p::t_v_konec: return {QStringLiteral("Температура теплоносителя конечная, С"), {}};
+    case p::t_n: return {QStringLiteral("Температура окружающей среды, С"), p::sp_t_n};
+    case p::alpha_n: return {QStringLiteral("Коэффициент теплоотдачи, Вт/(м2*С)"), p::sp_alpha_n};
+    case p::q: return {tekst_bez_razmetki(widget<QLabel>(w, m.imya(p::podpis_q))->text()), {}};
+    case p::fi_os: return {QStringLiteral("Влажность окружающей среды, %"), {}};
+    case p::fi_v: return {QStringLiteral("Влажность вещества, %"), {}};
+    case p::t_p: return {QStringLiteral("Температура на поверхности изоляции, °С"), p::sp_t_p};
+    case p::g: return {QStringLiteral("Расход теплоносителя, кг/ч"), {}};
+    case p::kolvo_lda: return {QStringLiteral("Количество льда, %"), {}};
+    case p::z: return {QStringLiteral("Время приостановки жидкости, ч"), {}};
+    case p::z_e: return {QStringLiteral("Заполнение резервуара, %"), {}};
+    case p::z_hran: return {QStringLiteral("Заданное время хранения вещества, ч"), {}};
+    case p::cp: return {QStringLiteral("Теплоемкость теплоносителя, кДж/(кг * °С)"), {}};
+    case p::w_potoka: return {QStringLiteral("Скорость потока, м/с"), {}};
+    case p::alpha_vnutr: return {QStringLiteral("Коэффициент теплоотдачи внутр., Вт/(м2 * °С)"), {}};
+    default: return {};
+    }
 }
 
 } // namespace
@@ -432,6 +518,139 @@ private slots:
         }
         settle();
         proverit_vse_chisla(w, QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Every number box of the method page and of the object page holds a figure of seven significant digits,
+    // or as many as its range and decimals allow, typed as a user types it: each input row of the report
+    // prints the number the box holds with every digit ("123456.7" kg/h, not "123457"), a computed box as it
+    // holds its value, and the size row prints the length and the tank's sizes with every digit and a duct's
+    // sides and a round duct's diameter in the whole millimetres the page takes them in.
+    void every_input_row_prints_every_digit_its_box_holds_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("method");
+        for (const QString &object : kody_tip_objecta())
+            for (const QString &placement : razmeshenie_dla_tipa_objecta(object))
+                for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement))
+                    QTest::newRow(qPrintable(object + QLatin1Char(' ') + placement + QLatin1Char(' ') + method))
+                        << object << placement << method;
+    }
+    void every_input_row_prints_every_digit_its_box_holds()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, placement);
+        QFETCH(QString, method);
+        MainWindow w;
+        w.show();
+        choose(w, object, placement, method);
+        settle();
+        const metod_opisanie *m = opisanie_metoda(method);
+        QVERIFY(m);
+
+        // Where the code fills a value, its box opens when "СП" is cleared.
+        for (pole_metoda sp : {pole_metoda::sp_t_n, pole_metoda::sp_alpha_n, pole_metoda::sp_t_p}) {
+            if (!m->est(sp))
+                continue;
+            auto *flazhok = widget<QAbstractButton>(w, m->imya(sp));
+            if (flazhok->isChecked() && flazhok->isEnabled())
+                click_button(flazhok);
+        }
+        settle();
+
+        // The second figure of a row, and a temperature beside another, take other digits, so that the
+        // report cannot print one box's number for another's.
+        const QStringList obratnie = {QStringLiteral("b_vozduhovod_pramougolniy"), QStringLiteral("d_rezervuar"),
+                                      m->imya(pole_metoda::t_n), m->imya(pole_metoda::t_v_konec)};
+        // The figures some boxes take, written out: their rows are read against these.
+        const QMap<QString, QString> doslovno = {
+            {"g_zsptv", "123456.7"},
+            {"z_zvonve", "123456.7"},
+            {"w_potoka_pkvvpo", "123456.7"},
+            {"z_zvpdvtz", "12345.6"},
+            {"cp_zsptv", "123.456"},
+            {"q_zptp", "123.45"},
+            {"t_v_vnachale_zsptv", "-123.4"},
+            {"t_n_zsptv", "76.5"},
+            {"l_truboprovoda", "123456.7"},
+            {"l_vozduhovod_pramougolniy", "123456.7"},
+            {"l_vozduhovod_krugliy", "123456.7"},
+            {"h_vozduhovod_pramougolniy", "1234567"},
+            {"b_vozduhovod_pramougolniy", "7654321"},
+            {"d_vozduhovod_krugliy", "1234567"},
+            {"h_rezervuar", "12345.67"},
+            {"d_rezervuar", "76543.21"},
+        };
+        QMap<QString, QString> vvedennoe;   // box name -> the figure typed
+        QList<QAbstractSpinBox *> polya;
+        for (const char *stranicy : {"rascheti_tab", "object_tab"})
+            polya += widget<QTabWidget>(w, QLatin1String(stranicy))->currentWidget()->findChildren<QAbstractSpinBox *>();
+        for (QAbstractSpinBox *pole : polya) {
+            if (!pole->isEnabled())
+                continue;
+            const QString chislo = chislo_dla_polya(pole, obratnie.contains(pole->objectName())
+                                                              ? QStringLiteral("7654321")
+                                                              : QStringLiteral("1234567"));
+            QVERIFY2(!chislo.isEmpty(), qPrintable(pole->objectName()));
+            if (doslovno.contains(pole->objectName()))
+                QCOMPARE(chislo, doslovno.value(pole->objectName()));
+            vvesti_chislo(pole, chislo);
+            vvedennoe.insert(pole->objectName(), chislo);
+        }
+        // Nothing typed later changed a box typed before.
+        for (QAbstractSpinBox *pole : polya)
+            if (vvedennoe.contains(pole->objectName()))
+                QVERIFY2(znachenie_polya(pole) == vvedennoe.value(pole->objectName()).toDouble(),
+                         qPrintable(pole->objectName() + QStringLiteral(" holds ") + pole->text()));
+
+        const QVector<QVector<QStringList>> tablicy = tablicy_otcheta(w);
+        QVERIFY2(!tablicy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QStringList stroki;
+        for (const QStringList &stroka : tablicy.at(0))
+            stroki << stroka.join(QLatin1Char('='));
+        const QString vse_stroki = stroki.join(QLatin1Char('\n'));
+
+        // The method page: one row per number box, a typed box as typed, a computed box as it holds its value.
+        int proverennyh = 0;
+        for (int i = 0; i < m->kolvo_vidjetov; ++i) {
+            auto *pole = w.findChild<QAbstractSpinBox *>(QLatin1String(m->vidjeti[i].imya));
+            if (!pole)
+                continue;
+            const stroka_polya stroka = stroka_dla_polya(*m, m->vidjeti[i].pole, w);
+            QVERIFY2(!stroka.podpis.isEmpty(), m->vidjeti[i].imya);
+            QString figura = vvedennoe.value(pole->objectName(), tekst_chisla(znachenie_polya(pole), cifr_vvedennogo));
+            if (stroka.sp) {
+                const bool po_sp = widget<QAbstractButton>(w, m->imya(*stroka.sp))->isChecked();
+                figura += !po_sp                               ? QStringLiteral(" по ТЗ")
+                          : *stroka.sp == pole_metoda::sp_t_n ? QStringLiteral(" по СП 131.13330.2020")
+                                                              : QStringLiteral(" по СП");
+            }
+            QVERIFY2(stroki.contains(stroka.podpis + QLatin1Char('=') + figura),
+                     qPrintable(stroka.podpis + QLatin1Char('=') + figura + QStringLiteral(" in\n") + vse_stroki));
+            ++proverennyh;
+        }
+        QCOMPARE(proverennyh, widget<QTabWidget>(w, "rascheti_tab")->currentWidget()->findChildren<QAbstractSpinBox *>().size());
+
+        // The object page: the size row.
+        auto v = [&](const char *name) { return vvedennoe.value(QLatin1String(name)); };
+        QString razmer;
+        if (object == QLatin1String("truboprovod")) {
+            const QString material = widget<QComboBox>(w, "cmbx_material_d_n_st")->currentText();
+            razmer = QStringLiteral("Трубопровод=") + material + QStringLiteral(", диаметр: ") + razmer_truby(w)
+                     + (material == QStringLiteral("Медь (дюйм)") ? QStringLiteral(" дюйма") : QStringLiteral(" мм"))
+                     + QStringLiteral(", длина: ") + v("l_truboprovoda") + QStringLiteral(" м");
+        } else if (object == QLatin1String("vozduhovod_pramougolniy")) {
+            razmer = QStringLiteral("Воздуховод=высота:") + v("h_vozduhovod_pramougolniy") + QStringLiteral(" мм, ширина: ")
+                     + v("b_vozduhovod_pramougolniy") + QStringLiteral(" мм, длина: ") + v("l_vozduhovod_pramougolniy")
+                     + QStringLiteral(" м");
+        } else if (object == QLatin1String("vozduhovod_krugliy")) {
+            razmer = QStringLiteral("Воздуховод=диаметр:") + v("d_vozduhovod_krugliy") + QStringLiteral(" мм , длина: ")
+                     + v("l_vozduhovod_krugliy") + QStringLiteral(" м");
+        } else {
+            razmer = QStringLiteral("Резервуар=высота:") + v("h_rezervuar") + QStringLiteral(" м, диаметр: ")
+                     + v("d_rezervuar") + QStringLiteral(" м");
+        }
+        QVERIFY2(stroki.contains(razmer), qPrintable(razmer + QStringLiteral(" in\n") + vse_stroki));
     }
 
     // Quantities above a million, with every accessory option on and each cover in turn: every quantity

@@ -100,6 +100,11 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+QString focused_name()
+{
+    return focused() ? focused()->objectName() : QStringLiteral("<none>");
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
     QTest::keyClick(focused(), key, mod);
@@ -273,6 +278,75 @@ private slots:
         QCOMPARE(focused(), sp_alpha);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), static_cast<QWidget *>(v15));
+    }
+
+    // A click on a button of a row that is not the row's stop picks it and gives it the focus, after Tab has
+    // set the stops: the arrow keys then move on inside the row, and the box that had the focus keeps its
+    // value. A button that Tab passes by must still take the focus by a click.
+    void click_in_a_row_takes_the_focus_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("box");       // reached by Tab before the click
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("next");      // the button the arrow key moves to
+        QTest::newRow("wind, pipe nptp") << "truboprovod" << "na_ulice" << "nptp" << "t_v_nptp" << "rb_sk_vetra_5_nptp"
+                                         << int(Qt::Key_Right) << "rb_sk_vetra_10_nptp";
+        QTest::newRow("wind, tank zvonve") << "rezervuar" << "na_ulice" << "zvonve" << "z_e_zvonve"
+                                           << "rb_sk_vetra_15_zvonve" << int(Qt::Key_Left) << "rb_sk_vetra_10_zvonve";
+        QTest::newRow("wind, round duct pkvvpo") << "vozduhovod_krugliy" << "na_ulice" << "pkvvpo" << "w_potoka_pkvvpo"
+                                                 << "rb_sk_vetra_10_pkvvpo" << int(Qt::Key_Right)
+                                                 << "rb_sk_vetra_15_pkvvpo";
+        QTest::newRow("orientation, pipe indoors pkvvp")
+            << "truboprovod" << "v_pomeshenii" << "pkvvp" << "fi_pkvvp"
+            << "rb_raspolojenie_truboprovoda_vertikalnoe_pkvvp" << int(Qt::Key_Left)
+            << "rb_raspolojenie_truboprovoda_gorizontalnoe_pkvvp";
+        QTest::newRow("orientation, pipe ztnp") << "truboprovod" << "na_ulice" << "ztnp" << "t_v_ztnp"
+                                                << "rb_raspolojenie_truboprovoda_vertikalnoe_ztnp" << int(Qt::Key_Left)
+                                                << "rb_raspolojenie_truboprovoda_gorizontalnoe_ztnp";
+        QTest::newRow("working hours, pipe nptp") << "truboprovod" << "na_ulice" << "nptp" << "t_v_nptp"
+                                                  << "rb_chislo_chasov_raboti_menee_5000_nptp" << int(Qt::Key_Left)
+                                                  << "rb_chislo_chasov_raboti_bolee_5000_nptp";
+    }
+    void click_in_a_row_takes_the_focus()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, placement);
+        QFETCH(QString, method);
+        QFETCH(QString, box);
+        QFETCH(QString, clicked);
+        QFETCH(int, key);
+        QFETCH(QString, next);
+        MainWindow w;
+        show_and_activate(w);
+        choose(w, object, placement, method);
+        settle();
+        auto *pole = widget<QAbstractSpinBox>(w, box);
+        auto *knopka = widget<QRadioButton>(w, clicked);
+        auto *sosed = widget<QRadioButton>(w, next);
+
+        // Tab from the report button round to the box.
+        widget<QWidget>(w, QStringLiteral("pushButton"))->setFocus(Qt::OtherFocusReason);
+        settle();
+        for (int i = 0; i < 200 && focused() != pole; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), box);
+        const QString v_pole = pole->text();
+        QVERIFY(!knopka->isChecked());
+        QVERIFY2(!(knopka->focusPolicy() & Qt::TabFocus), "the clicked button is its row's stop");
+
+        click_button(knopka);
+        settle();
+        QVERIFY(knopka->isChecked());
+        QCOMPARE(focused_name(), clicked);
+
+        press(Qt::Key(key));
+        QCOMPARE(focused_name(), next);
+        QVERIFY(sosed->isChecked());
+        QVERIFY(!knopka->isChecked());
+        QCOMPARE(pole->text(), v_pole);
     }
 
     // A row whose stop the program disables stays in the round: the orientation row of a pipe, left by the
