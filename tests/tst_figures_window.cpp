@@ -24,7 +24,6 @@
 #include "report/accessories.h"
 #include "report/report_tables.h"
 #include "report_docx_reader.h"
-#include "shell/wizard_rules.h"
 #include "window_test_support.h"
 
 // Figures as the window, the summary and the report print them: plain decimal whatever the inputs, every
@@ -527,14 +526,7 @@ private slots:
     // sides and a round duct's diameter in the whole millimetres the page takes them in.
     void every_input_row_prints_every_digit_its_box_holds_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("placement");
-        QTest::addColumn<QString>("method");
-        for (const QString &object : kody_tip_objecta())
-            for (const QString &placement : razmeshenie_dla_tipa_objecta(object))
-                for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement))
-                    QTest::newRow(qPrintable(object + QLatin1Char(' ') + placement + QLatin1Char(' ') + method))
-                        << object << placement << method;
+        wizard_rows();
     }
     void every_input_row_prints_every_digit_its_box_holds()
     {

@@ -16,7 +16,6 @@
 #include <QTextEdit>
 
 #include "app/window/mainwindow.h"
-#include "shell/wizard_rules.h"
 #include "window_test_support.h"
 
 using namespace window_test;
@@ -175,14 +174,7 @@ private slots:
 
     void round_reaches_every_input_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QString>("placement");
-        QTest::addColumn<QString>("method");
-        for (const QString &object : kody_tip_objecta())
-            for (const QString &placement : razmeshenie_dla_tipa_objecta(object))
-                for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement))
-                    QTest::newRow(qPrintable(object + QLatin1Char(' ') + placement + QLatin1Char(' ') + method))
-                        << object << placement << method;
+        wizard_rows();
     }
 
     // For every object, placement and method: Tab from the report button comes round to the settlement

@@ -18,6 +18,7 @@
 
 #include "app/window/myradwidget.h"
 #include "report/accessories.h"
+#include "shell/wizard_rules.h"
 
 namespace window_test {
 
@@ -125,6 +126,19 @@ inline void type_text(QWidget *widget, const QString &text)
         QCoreApplication::sendEvent(widget, &press);
         QCoreApplication::sendEvent(widget, &release);
     }
+}
+
+// The columns object, placement and method, and a row for every choice the wizard offers.
+inline void wizard_rows()
+{
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("method");
+        for (const QString &object : kody_tip_objecta())
+            for (const QString &placement : razmeshenie_dla_tipa_objecta(object))
+                for (const QString &method : rascheti_dla_tipa_i_razmesheniya(object, placement))
+                    QTest::newRow(qPrintable(object + QLatin1Char(' ') + placement + QLatin1Char(' ') + method))
+                        << object << placement << method;
 }
 
 // Picks an entry of a list box as its drop-down list does: the entry becomes the current one at once. The
