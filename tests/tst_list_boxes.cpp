@@ -516,6 +516,67 @@ private slots:
             QCOMPARE(state(w), state(picked));
         }
     }
+
+    // The arrow keys take the entry they move to at once, also the very entry that stands typed in the box
+    // and was not yet taken: the move changes no text there, yet it is a pick. (Opening the drop-down list
+    // ends the editing, as any focus leaving the box does.)
+    void pick_of_the_typed_entry_is_taken_at_once_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("vruchnuyu");   // three layers by hand (zptp, 57 mm pipe)
+        QTest::newRow("mode") << "cmbx_rejim_raboti_nptp" << false;
+        QTest::newRow("cover") << "cmbx_pokritie" << true;
+        QTest::newRow("inner line") << "cmbx_ins_vnutrenniy_sloy_name" << true;
+        QTest::newRow("middle size") << "cmbx_ins_sredniy_sloy_tiporazmer" << true;
+    }
+    void pick_of_the_typed_entry_is_taken_at_once()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, vruchnuyu);
+        auto nastroit = [&](MainWindow &okno) {
+            if (vruchnuyu) {
+                truba_tri_sloya_vruchnuyu(okno);
+                pick_entry(layer_box(okno, 2), QStringLiteral("Corvana L1"));
+            } else {
+                pipe_nptp(okno);
+            }
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        QComboBox *b = widget<QComboBox>(w, box);
+        const QStringList list = items(b);
+        const int index = b->currentIndex();
+        // The next entry, or the one before the last.
+        const bool vniz = index + 1 < list.size();
+        const int other = vniz ? index + 1 : index - 1;
+        const QString before = state(w);
+        const QString computed_before = computed(w);
+        const int passes = A::passes(w);
+        if (box.startsWith(QLatin1String("cmbx_ins_")))
+            fokus_shchelchkom(w, b);
+        else
+            focus(w, b);
+        b->lineEdit()->selectAll();
+        type_text(b, list.at(other));
+        QCOMPARE(b->currentText(), list.at(other));
+        QCOMPARE(b->currentIndex(), index);
+        QCOMPARE(A::passes(w), passes);
+        QCOMPARE(computed(w), computed_before);
+
+        QTest::keyClick(b, vniz ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(b->currentIndex(), other);
+        QVERIFY(b->hasFocus());   // the editing has not ended: the key alone took the entry
+
+        MainWindow picked;
+        picked.show();
+        nastroit(picked);
+        const int picked_passes = A::passes(picked);
+        widget<QComboBox>(picked, box)->setCurrentIndex(other);
+        QCOMPARE(A::passes(w) - passes, A::passes(picked) - picked_passes);
+        QCOMPARE(state(w), state(picked));
+        QVERIFY(state(w) != before);
+    }
 };
 
 QTEST_MAIN(tst_list_boxes)

@@ -345,6 +345,9 @@ private:
     // other text gives way to the text in use, so the box never shows a line or size other than the one
     // the layers are computed with.
     void sloy_konec_vvoda(int k);
+    // The current entry of layer box k, made so by the user (a pick, or a typed entry when editing ended),
+    // goes through the box's slot like any new text of it.
+    void sloy_vybran(int k);
     // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
     QStringList sloy_teksty_do(int last) const;
 

@@ -61,13 +61,17 @@ void MainWindow::init_spiski_punktov()
             if (konec_vvoda_punkta(spiski_punktov[k], spiski_v_dele[k]))
                 prohod_iz_spiska(spiski_punktov[k]);
         });
+        // A pick of the entry that stands typed in the box changes no text, so only this tells of it.
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] { prohod_iz_spiska(box); });
     }
 }
 
 void MainWindow::otsoedinit_spiski_punktov()
 {
-    for (QComboBox *box : spiski_punktov)
+    for (QComboBox *box : spiski_punktov) {
         box->lineEdit()->disconnect(this);
+        disconnect(box, QOverload<int>::of(&QComboBox::activated), this, nullptr);
+    }
 }
 
 const char *MainWindow::zapustit_metod(bool fl)

@@ -167,6 +167,8 @@ void MainWindow::init_sloy_boxes()
         // reached. The emptied box has nothing in use, also when its text was already empty and the
         // emptying changed no text.
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { sloy_konec_vvoda(k); });
+        // A pick of the entry that stands typed in the box changes no text, so only this tells of it.
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, k] { sloy_vybran(k); });
         connect(box->model(), &QAbstractItemModel::rowsRemoved, this, [this, k, box] {
             if (box->count() == 0)
                 sloy_tekst_v_dele[k].clear();
@@ -180,6 +182,7 @@ void MainWindow::otsoedinit_sloy_boxes()
         QComboBox *box = sloy_box[k];
         box->lineEdit()->disconnect(this);
         box->model()->disconnect(this);
+        disconnect(box, QOverload<int>::of(&QComboBox::activated), this, nullptr);
     }
 }
 
@@ -192,7 +195,13 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
 
 void MainWindow::sloy_konec_vvoda(int k)
 {
-    // A typed entry is taken by the box's own slot, as a pick from the list would be.
+    if (konec_vvoda_punkta(sloy_box[k], sloy_tekst_v_dele[k]))
+        sloy_vybran(k);
+}
+
+void MainWindow::sloy_vybran(int k)
+{
+    // Taken by the box's own slot, as a pick from the list is.
     static void (MainWindow::*const sloty[6])(const QString &) = {
         &MainWindow::on_cmbx_ins_vnutrenniy_sloy_name_currentTextChanged,
         &MainWindow::on_cmbx_ins_vnutrenniy_sloy_tiporazmer_currentTextChanged,
@@ -201,8 +210,7 @@ void MainWindow::sloy_konec_vvoda(int k)
         &MainWindow::on_cmbx_ins_narujniy_sloy_name_currentTextChanged,
         &MainWindow::on_cmbx_ins_narujniy_sloy_tiporazmer_currentTextChanged,
     };
-    if (konec_vvoda_punkta(sloy_box[k], sloy_tekst_v_dele[k]))
-        (this->*sloty[k])(sloy_box[k]->currentText());
+    (this->*sloty[k])(sloy_box[k]->currentText());
 }
 
 QStringList MainWindow::sloy_teksty_do(int last) const
