@@ -104,6 +104,27 @@ void truba_tri_sloya_vruchnuyu(MainWindow &w)
     click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
 }
 
+// The window for a list box's test: three layers by hand with the middle line of three sizes, so that its
+// size box holds more than one entry, or else the object and method outdoors.
+void okno_so_spiskom(MainWindow &w, bool vruchnuyu, const QString &object, const QString &method)
+{
+    if (vruchnuyu) {
+        truba_tri_sloya_vruchnuyu(w);
+        pick_entry(layer_box(w, 2), QStringLiteral("Corvana L1"));
+    } else {
+        choose(w, object, QStringLiteral("na_ulice"), method);
+    }
+}
+
+// The keyboard focus into a list box as the user puts it there: the layer boxes by a click.
+void fokus_v_spisok(MainWindow &w, QComboBox *box)
+{
+    if (box->objectName().startsWith(QLatin1String("cmbx_ins_")))
+        fokus_shchelchkom(w, box);
+    else
+        focus(w, box);
+}
+
 // The pipe of the first size with nptp, outdoors (where the mode counts) or in a room.
 void pipe_nptp(MainWindow &w, const QString &placement = QStringLiteral("na_ulice"))
 {
@@ -403,15 +424,7 @@ private slots:
         QFETCH(bool, vruchnuyu);
         QFETCH(QString, vvod);
         QFETCH(bool, fokus);
-        auto nastroit = [&](MainWindow &okno) {
-            if (vruchnuyu) {
-                truba_tri_sloya_vruchnuyu(okno);
-                // The middle line with three sizes, so that its size box holds more than one entry.
-                pick_entry(layer_box(okno, 2), QStringLiteral("Corvana L1"));
-            } else {
-                choose(okno, object, QStringLiteral("na_ulice"), method);
-            }
-        };
+        auto nastroit = [&](MainWindow &okno) { okno_so_spiskom(okno, vruchnuyu, object, method); };
         MainWindow w;
         w.show();
         nastroit(w);
@@ -465,10 +478,7 @@ private slots:
         const QString computed_before = computed(w);
         const QString state_before = state(w);
         const int passes = A::passes(w);
-        if (box.startsWith(QLatin1String("cmbx_ins_")))
-            fokus_shchelchkom(w, b);
-        else
-            focus(w, b);
+        fokus_v_spisok(w, b);
         b->lineEdit()->selectAll();
         QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
         for (int n = 1; n <= text.size(); ++n) {
@@ -534,12 +544,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, vruchnuyu);
         auto nastroit = [&](MainWindow &okno) {
-            if (vruchnuyu) {
-                truba_tri_sloya_vruchnuyu(okno);
-                pick_entry(layer_box(okno, 2), QStringLiteral("Corvana L1"));
-            } else {
-                pipe_nptp(okno);
-            }
+            okno_so_spiskom(okno, vruchnuyu, QStringLiteral("truboprovod"), QStringLiteral("nptp"));
         };
         MainWindow w;
         w.show();
@@ -553,10 +558,7 @@ private slots:
         const QString before = state(w);
         const QString computed_before = computed(w);
         const int passes = A::passes(w);
-        if (box.startsWith(QLatin1String("cmbx_ins_")))
-            fokus_shchelchkom(w, b);
-        else
-            focus(w, b);
+        fokus_v_spisok(w, b);
         b->lineEdit()->selectAll();
         type_text(b, list.at(other));
         QCOMPARE(b->currentText(), list.at(other));
