@@ -415,6 +415,17 @@ private slots:
                                   fokus ? "focus leaves" : "Return")
                         << box << k.method << k.object << k.vruchnuyu << vvod << fokus;
         }
+        // Texts a user typed that passed through an entry on the way ("=": typed as it stands).
+        QTest::newRow("winter period into nptp's mode")
+            << "cmbx_rejim_raboti_nptp" << "nptp" << "truboprovod" << false
+            << QStringLiteral("=На открытом воздухе в зимний период") << false;
+        QTest::newRow("glass wool into the cover, by hand")
+            << "cmbx_pokritie" << "zptp" << "truboprovod" << true << QStringLiteral("=Стекловата") << false;
+        QTest::newRow("glass into the cover, automatic")
+            << "cmbx_pokritie" << "nptp" << "truboprovod" << false << QStringLiteral("=Стекло") << true;
+        QTest::newRow("R3x into the inner line")
+            << "cmbx_ins_vnutrenniy_sloy_name" << "zptp" << "truboprovod" << true << QStringLiteral("=Corvana R3x")
+            << false;
     }
     void typed_text_counts_when_editing_ends()
     {
@@ -468,12 +479,21 @@ private slots:
         }
         if (punkt.isEmpty())
             QSKIP("no entry but the one in use has a start of its own");
-        const QString text = vvod == QLatin1String("slovo")  ? punkt + QLatin1Char('x')
-                             : vvod == QLatin1String("punkt") ? punkt
-                                                              : nachalo;
+        const QString text = vvod.startsWith(QLatin1Char('=')) ? vvod.mid(1)
+                             : vvod == QLatin1String("slovo")  ? punkt + QLatin1Char('x')
+                             : vvod == QLatin1String("punkt")  ? punkt
+                                                               : nachalo;
         // What ending the editing takes: the entry whole, or the completed start.
-        const bool beretsya =
-            vvod == QLatin1String("punkt") || (vvod == QLatin1String("nachalo") && dopolnyaet);
+        bool beretsya = vvod == QLatin1String("punkt") || (vvod == QLatin1String("nachalo") && dopolnyaet);
+        if (vvod.startsWith(QLatin1Char('='))) {
+            // A text as it stands: the entry it is, or the first it starts where the completion fills one in.
+            const auto p = std::find_if(list.begin(), list.end(), [&](const QString &q) {
+                return q == text || (dopolnyaet && q.startsWith(text));
+            });
+            beretsya = p != list.end() && *p != in_use;
+            if (beretsya)
+                punkt = *p;
+        }
 
         const QString computed_before = computed(w);
         const QString state_before = state(w);
