@@ -234,7 +234,8 @@ private:
     // being typed starts nothing.
     void prohod_iz_spiska(QComboBox *box);
     // Connects the end of editing of those lists (once, after setupUi): a typed item's whole text is taken
-    // then, like a pick; a text that picked nothing gives way to the item in use. Undone from the destructor, as for the layer boxes.
+    // then, like a pick; a text that picked nothing gives way to the item in use. Undone from the destructor,
+    // as for the layer boxes.
     void init_spiski_punktov();
     void otsoedinit_spiski_punktov();
     // The current method's page defaults, then the method with layer selection on (fl) or off; the code
@@ -341,12 +342,10 @@ private:
     // Whether the new text of layer box k is to be taken like a pick: the box's current entry, and not the
     // text in use already. A taken text becomes the text in use; any other text changes nothing.
     bool sloy_prinyat_tekst(int k, const QString &text);
-    // Editing of layer box k ended (Enter or focus gone): a typed entry is taken then, like a pick; any
-    // other text gives way to the text in use, so the box never shows a line or size other than the one
-    // the layers are computed with.
-    void sloy_konec_vvoda(int k);
     // The current entry of layer box k, made so by the user (a pick, or a typed entry when editing ended),
-    // goes through the box's slot like any new text of it.
+    // goes through the box's slot like any new text of it. Any other typed text gives way to the text in use
+    // when editing ends, so the box never shows a line or size other than the one the layers are computed
+    // with.
     void sloy_vybran(int k);
     // The texts in use of layer boxes 0 to last; the later boxes get an empty text (no wish: the first entry).
     QStringList sloy_teksty_do(int last) const;

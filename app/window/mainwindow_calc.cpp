@@ -57,21 +57,14 @@ void MainWindow::init_spiski_punktov()
         // take a text that differs from an item in case as that item.
         if (QCompleter *dopolnenie = box->completer())
             dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, k] {
-            if (konec_vvoda_punkta(spiski_punktov[k], spiski_v_dele[k]))
-                prohod_iz_spiska(spiski_punktov[k]);
-        });
-        // A pick of the entry that stands typed in the box changes no text, so only this tells of it.
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box] { prohod_iz_spiska(box); });
+        podklyuchit_spisok(box, this, spiski_v_dele[k], [this, box] { prohod_iz_spiska(box); });
     }
 }
 
 void MainWindow::otsoedinit_spiski_punktov()
 {
-    for (QComboBox *box : spiski_punktov) {
-        box->lineEdit()->disconnect(this);
-        disconnect(box, QOverload<int>::of(&QComboBox::activated), this, nullptr);
-    }
+    for (QComboBox *box : spiski_punktov)
+        otklyuchit_spisok(box, this);
 }
 
 const char *MainWindow::zapustit_metod(bool fl)

@@ -160,15 +160,13 @@ void MainWindow::init_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
         QComboBox *box = sloy_box[k];
-        // No inline completion: it would put a whole entry into the box at the first letter typed, and a
-        // whole entry is taken like a pick. What stands in the box is what the user typed.
+        // No inline completion: what stands in the box is what the user typed, so the start of a line's
+        // name is no line when the editing ends.
         box->setCompleter(nullptr);
         // Connected here, not by name: the box's line edit ends the editing, and only by code can it be
         // reached. The emptied box has nothing in use, also when its text was already empty and the
         // emptying changed no text.
-        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { sloy_konec_vvoda(k); });
-        // A pick of the entry that stands typed in the box changes no text, so only this tells of it.
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, k] { sloy_vybran(k); });
+        podklyuchit_spisok(box, this, sloy_tekst_v_dele[k], [this, k] { sloy_vybran(k); });
         connect(box->model(), &QAbstractItemModel::rowsRemoved, this, [this, k, box] {
             if (box->count() == 0)
                 sloy_tekst_v_dele[k].clear();
@@ -180,9 +178,8 @@ void MainWindow::otsoedinit_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
         QComboBox *box = sloy_box[k];
-        box->lineEdit()->disconnect(this);
+        otklyuchit_spisok(box, this);
         box->model()->disconnect(this);
-        disconnect(box, QOverload<int>::of(&QComboBox::activated), this, nullptr);
     }
 }
 
@@ -191,12 +188,6 @@ bool MainWindow::sloy_prinyat_tekst(int k, const QString &text)
     // Only an entry of the box's own list, made current by a pick or by the end of the editing: a line the
     // list does not offer has no size that fits here, and a text on the way while typing is not taken.
     return prinyat_tekst(sloy_box[k], sloy_tekst_v_dele[k], text);
-}
-
-void MainWindow::sloy_konec_vvoda(int k)
-{
-    if (konec_vvoda_punkta(sloy_box[k], sloy_tekst_v_dele[k]))
-        sloy_vybran(k);
 }
 
 void MainWindow::sloy_vybran(int k)

@@ -8,6 +8,7 @@
 // entry in use.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QString>
 
 // The item the box has in use: its current entry, whatever is being typed over it.
@@ -58,6 +59,27 @@ inline bool konec_vvoda_punkta(QComboBox *box, const QString &v_dele)
         return true;
     vernut_tekst_v_dele(box, v_dele);
     return false;
+}
+
+// Connects a box that takes only its entries, with kontekst as the receiver: when the editing ends, a whole
+// entry is taken through vzyat and any other text gives way to the text in use (v_dele, which must live as
+// long as kontekst); a pick by the list, the arrow keys or the wheel goes through vzyat as well, since a move
+// onto the entry that stands typed changes no text and so reaches no text slot.
+template <typename Vzyat>
+void podklyuchit_spisok(QComboBox *box, QObject *kontekst, QString &v_dele, Vzyat vzyat)
+{
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, kontekst, [box, &v_dele, vzyat] {
+        if (konec_vvoda_punkta(box, v_dele))
+            vzyat();
+    });
+    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), kontekst, vzyat);
+}
+
+// Undoes podklyuchit_spisok before the widgets are taken down.
+inline void otklyuchit_spisok(QComboBox *box, QObject *kontekst)
+{
+    box->lineEdit()->disconnect(kontekst);
+    QObject::disconnect(box, QOverload<int>::of(&QComboBox::activated), kontekst, nullptr);
 }
 
 #endif
