@@ -683,7 +683,7 @@ void tst_engine_pass::mode_temperature_outdoors()
     QFETCH(double, t);
     MainWindow w;
     choose_checked(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
-    type_over(widget<QComboBox>(w, "cmbx_rejim_raboti_zptp"), tekst);
+    retype_and_return(widget<QComboBox>(w, "cmbx_rejim_raboti_zptp"), tekst);
     QCOMPARE(A::rejim_zptp(w), t);
     // the mean temperature of the layer follows it: (t_v + t)/2 with t_v = 90 and the first line
     const double expected = std::ceil(0.032 * (1 + 0.0025 * (90 + t) / 2) * 10000) / 10000;

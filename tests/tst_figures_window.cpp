@@ -138,7 +138,7 @@ QString chislo_dla_polya(const QAbstractSpinBox *pole, const QString &cifry)
     return QString();
 }
 
-double znachenie_polya(const QAbstractSpinBox *pole)
+double chislo_v_pole(const QAbstractSpinBox *pole)
 {
     if (auto *d = qobject_cast<const QDoubleSpinBox *>(pole))
         return d->value();
@@ -592,7 +592,7 @@ private slots:
         // Nothing typed later changed a box typed before.
         for (QAbstractSpinBox *pole : polya)
             if (vvedennoe.contains(pole->objectName()))
-                QVERIFY2(znachenie_polya(pole) == vvedennoe.value(pole->objectName()).toDouble(),
+                QVERIFY2(chislo_v_pole(pole) == vvedennoe.value(pole->objectName()).toDouble(),
                          qPrintable(pole->objectName() + QStringLiteral(" holds ") + pole->text()));
 
         const QVector<QVector<QStringList>> tablicy = tablicy_otcheta(w);
@@ -610,7 +610,7 @@ private slots:
                 continue;
             const stroka_polya stroka = stroka_dla_polya(*m, m->vidjeti[i].pole, w);
             QVERIFY2(!stroka.podpis.isEmpty(), m->vidjeti[i].imya);
-            QString figura = vvedennoe.value(pole->objectName(), tekst_chisla(znachenie_polya(pole), cifr_vvedennogo));
+            QString figura = vvedennoe.value(pole->objectName(), tekst_chisla(chislo_v_pole(pole), cifr_vvedennogo));
             if (stroka.sp) {
                 const bool po_sp = widget<QAbstractButton>(w, m->imya(*stroka.sp))->isChecked();
                 figura += !po_sp                               ? QStringLiteral(" по ТЗ")

@@ -158,8 +158,8 @@ inline void press_return(QComboBox *box)
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
-// Types a text over an editable box's whole text, then ends the editing with Return.
-inline void type_over(QComboBox *box, const QString &text)
+// Puts a text over an editable box's whole text in one edit, then ends the editing with Return.
+inline void retype_and_return(QComboBox *box, const QString &text)
 {
     box->setEditText(text);
     press_return(box);
