@@ -403,8 +403,10 @@ private slots:
             const QString vybrano = material.endsWith(QLatin1Char('x')) ? material.chopped(1) : material;
             material_box->setCurrentIndex(material_box->findText(vybrano));
             vybran &= material_box->currentText() == vybrano;
-            if (vybrano != material)
+            if (vybrano != material) {
                 material_box->setEditText(material);
+                press_return(material_box);
+            }
             settle();
             vvesti_razmer(w, text);
             if (s_enter) {

@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +19,15 @@
 #include "app/window/report_messages.h"
 #include "document/word_automation.h"
 #include "report_docx_reader.h"
+#include "shell/pipe_sizes.h"
 #include "window_test_support.h"
 
 struct MainWindowAccess
 {
     static int passes(MainWindow &w) { return w.uchet.chislo_prohodov(); }
     static QString pokritie(MainWindow &w) { return w.pokritie; }
+    static QString material(MainWindow &w) { return w.material_d_n; }
+    static void pass(MainWindow &w) { w.calc_listener(); }
 };
 using A = MainWindowAccess;
 using namespace window_test;
@@ -447,6 +452,10 @@ private slots:
 
         // The entry typed: the first one not in use; for a start, the first whose start that is no entry is
         // no other entry's start either, so that the completion, where the box has one, fills in that entry.
+        // Every box that takes only its entries completes a typed start inline, case as written.
+        QVERIFY(b->completer());
+        QCOMPARE(b->completer()->completionMode(), QCompleter::InlineCompletion);
+        QCOMPARE(b->completer()->caseSensitivity(), Qt::CaseSensitive);
         const bool dopolnyaet = b->completer() != nullptr;
         auto odno_nachalo = [&](const QString &start) {
             return !list.contains(start)
@@ -598,6 +607,285 @@ private slots:
         QCOMPARE(A::passes(w) - passes, A::passes(picked) - picked_passes);
         QCOMPARE(state(w), state(picked));
         QVERIFY(state(w) != before);
+    }
+
+    // The material box acts on a pick at once and on a typed text when the editing ends, after the completion:
+    // while typing, the size list, the size and the result stay. A material's name fills its list only where
+    // the size box does not hold it already, so the size chosen from it stays; any other text is the material
+    // text, the list stays, and the result follows it. Steps: "+t" types t after the text, "=t" types t over
+    // it, "<" is Backspace, "R" Return, "F" the focus leaving, "D" the Down key; every key is typed alone.
+    void material_typed_counts_when_editing_ends_data()
+    {
+        QTest::addColumn<QString>("material");   // picked first, with the size
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("in_use");     // the material in use afterwards
+        QTest::addColumn<QString>("listed");     // the material whose list the size box holds
+        QTest::addColumn<QString>("size_after");
+        QTest::addColumn<QString>("same_as");    // a material whose pick computes the same; empty: as before
+        const QString steel = QStringLiteral("Сталь"), inch = QStringLiteral("Медь (дюйм)");
+        const QString copper = QStringLiteral("Медь (мм)"), plastic = QStringLiteral("Пластик");
+        QTest::newRow("a typo taken back") << steel << "50 (57)" << QStringList{"+x", "<", "R"} << steel << steel
+                                           << "50 (57)" << "";
+        QTest::newRow("a typo taken back, focus leaves") << steel << "50 (57)" << QStringList{"+x", "<", "F"} << steel
+                                                         << steel << "50 (57)" << "";
+        QTest::newRow("another material's start, then the material")
+            << steel << "50 (57)" << QStringList{"=Пл", "=Сталь", "R"} << steel << steel << "50 (57)" << "";
+        QTest::newRow("a whole material with Return") << steel << "50 (57)" << QStringList{"=Медь (мм)", "R"} << copper
+                                                      << copper << "6" << copper;
+        QTest::newRow("a whole material, focus leaves") << steel << "50 (57)" << QStringList{"=Пластик", "F"}
+                                                        << plastic << plastic << "14" << plastic;
+        QTest::newRow("a start the completion fills in") << steel << "50 (57)" << QStringList{"=Пл", "F"} << plastic
+                                                         << plastic << "14" << plastic;
+        QTest::newRow("a text that names no material") << inch << "1/2 (12,7)" << QStringList{"+x", "R"}
+                                                       << inch + QLatin1Char('x') << inch << "1/2 (12,7)" << "";
+        QTest::newRow("a text that names no material, then the material again")
+            << inch << "1/2 (12,7)" << QStringList{"+x", "R", "<", "R"} << inch << inch << "1/2 (12,7)" << inch;
+        QTest::newRow("steel typed wrong, then again") << steel << "50 (57)" << QStringList{"+x", "R", "<", "R"}
+                                                       << steel << steel << "50 (57)" << "";
+        QTest::newRow("the arrow key over a typo") << steel << "50 (57)" << QStringList{"+x", "D"} << copper
+                                                   << copper << "6" << copper;
+    }
+    void material_typed_counts_when_editing_ends()
+    {
+        QFETCH(QString, material);
+        QFETCH(QString, size);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, in_use);
+        QFETCH(QString, listed);
+        QFETCH(QString, size_after);
+        QFETCH(QString, same_as);
+        auto nastroit = [&](MainWindow &okno, const QString &m, const QString &s) {
+            pipe_nptp(okno);
+            pick_entry(widget<QComboBox>(okno, "cmbx_material_d_n_st"), m);
+            pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), s);
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w, material, size);
+        QComboBox *box = widget<QComboBox>(w, "cmbx_material_d_n_st");
+        QComboBox *sizes = widget<QComboBox>(w, "cmbx_d_n_st");
+        const QString computed_before = computed(w);
+        focus(w, box);
+
+        for (const QString &step : steps) {
+            const QStringList list = items(sizes);
+            const QString chosen = sizes->currentText();
+            const QString computed_now = computed(w);
+            const int passes = A::passes(w);
+            const QString material_now = A::material(w);
+            if (step.startsWith(QLatin1Char('+')) || step.startsWith(QLatin1Char('='))
+                || step == QLatin1String("<")) {
+                if (step.startsWith(QLatin1Char('='))) {
+                    box->lineEdit()->selectAll();
+                    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+                } else if (step.startsWith(QLatin1Char('+'))) {
+                    box->lineEdit()->end(false);
+                }
+                const QString keys = step == QLatin1String("<") ? QStringLiteral("\b") : step.mid(1);
+                for (const QChar ch : keys) {
+                    if (ch == QLatin1Char('\b'))
+                        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+                    else
+                        type_text(box, QString(ch));
+                    QCOMPARE(items(sizes), list);
+                    QCOMPARE(sizes->currentText(), chosen);
+                    QCOMPARE(computed(w), computed_now);
+                    QCOMPARE(A::passes(w), passes);
+                    QCOMPARE(A::material(w), material_now);
+                }
+            } else if (step == QLatin1String("R")) {
+                QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            } else if (step == QLatin1String("F")) {
+                widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
+                focus(w, box);
+            } else if (step == QLatin1String("D")) {
+                QTest::keyClick(box, Qt::Key_Down);
+            }
+        }
+
+        QCOMPARE(A::material(w), in_use);
+        QCOMPARE(box->currentText(), in_use);
+        QCOMPARE(items(sizes), pipe_sizes_for_material(listed)->sizes);
+        QCOMPARE(sizes->currentText(), size_after);
+        QCOMPARE(widget<QLabel>(w, "lbl_d_n_st")->text(), pipe_sizes_for_material(listed)->caption);
+        // The result shown is the one the material in use computes: a pass now changes nothing.
+        const QString shown = computed(w);
+        A::pass(w);
+        QCOMPARE(computed(w), shown);
+        if (same_as.isEmpty()) {
+            if (in_use == material)
+                QCOMPARE(shown, computed_before);
+            else   // the inch size mapping no longer applies: 12.7 mm, not 12
+                QVERIFY(shown != computed_before);
+        } else {
+            MainWindow picked;
+            nastroit(picked, same_as, size_after);
+            QCOMPARE(shown, computed(picked));
+        }
+    }
+
+    // Opening the drop-down list ends the editing; a typed entry taken then is the one the open list
+    // highlights, and Escape leaves it in use.
+    void open_list_highlights_the_entry_in_use_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("vruchnuyu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("mode") << "cmbx_rejim_raboti_zptp" << false << QStringLiteral("На открытом воздухе в з")
+                              << zimnee;
+        QTest::newRow("cover") << "cmbx_pokritie" << true << QStringLiteral("Кр") << QStringLiteral("Краска");
+        QTest::newRow("middle line") << "cmbx_ins_sredniy_sloy_name" << true << QStringLiteral("Corvana L1")
+                                     << QStringLiteral("Corvana L1");
+        QTest::newRow("material") << "cmbx_material_d_n_st" << false << QStringLiteral("Пл")
+                                  << QStringLiteral("Пластик");
+    }
+    void open_list_highlights_the_entry_in_use()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, vruchnuyu);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        MainWindow w;
+        w.show();
+        okno_so_spiskom(w, vruchnuyu, QStringLiteral("truboprovod"), QStringLiteral("zptp"));
+        QComboBox *b = widget<QComboBox>(w, box);
+        if (vruchnuyu && box == QLatin1String("cmbx_ins_sredniy_sloy_name"))
+            pick_entry(b, items(b).constLast());
+        const int before = b->currentIndex();
+        QVERIFY(b->itemText(before) != taken);
+        fokus_v_spisok(w, b);
+        b->lineEdit()->selectAll();
+        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
+        type_text(b, typed);
+        QCOMPARE(b->currentIndex(), before);
+
+        // The arrow at the right end of the box opens the list.
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
+        QVERIFY(b->view()->isVisible());
+        QCOMPARE(b->currentText(), taken);
+        QCOMPARE(b->view()->currentIndex().row(), b->currentIndex());
+        QVERIFY(b->view()->selectionModel()->isSelected(b->view()->currentIndex()));
+        QTest::keyClick(b->view(), Qt::Key_Escape);
+        QVERIFY(!b->view()->isVisible());
+        QCOMPARE(b->currentText(), taken);
+
+        MainWindow picked;
+        picked.show();
+        okno_so_spiskom(picked, vruchnuyu, QStringLiteral("truboprovod"), QStringLiteral("zptp"));
+        if (vruchnuyu && box == QLatin1String("cmbx_ins_sredniy_sloy_name"))
+            pick_entry(widget<QComboBox>(picked, box), items(widget<QComboBox>(picked, box)).constLast());
+        pick_entry(widget<QComboBox>(picked, box), taken);
+        QCOMPARE(state(w), state(picked));
+    }
+
+    // A tile takes no focus, yet a click on it ends the editing of the focused box first, as a click on any
+    // input does: a typed entry is taken (or gives way) before the wizard switches, and the result equals
+    // that of a pick followed by the same click.
+    void tile_click_ends_the_editing_data()
+    {
+        QTest::addColumn<QStringList>("setup");   // object, placement, method, then "hand" for layers by hand,
+                                                  // "material=..." and "size=..." for the pipe
+        QTest::addColumn<QStringList>("setup2");  // a second wizard choice made before typing (empty: none)
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("entry");          // the typed text is an entry; else it gives way
+        QTest::addColumn<QString>("tile");
+        QTest::newRow("inner size, then a method")
+            << QStringList{"truboprovod", "v_pomeshenii", "ztnp", "hand"} << QStringList{}
+            << "cmbx_ins_vnutrenniy_sloy_tiporazmer" << QStringLiteral("6x15 (С-15)") << true
+            << "rw_tip_rascheta_pkvvp";
+        QTest::newRow("inner line of a tank, then the pipe")
+            << QStringList{"truboprovod", "na_ulice", "zvpdvtz", "hand", "material=Медь (мм)", "size=80"}
+            << QStringList{"rezervuar", "v_pomeshenii", "nptp"} << "cmbx_ins_vnutrenniy_sloy_name"
+            << QStringLiteral("Corvana L1/SA") << true << "rw_tip_objecta_truboprovod";
+        QTest::newRow("mode, then a method") << QStringList{"truboprovod", "na_ulice", "nptp"} << QStringList{}
+                                             << "cmbx_rejim_raboti_nptp" << zimnee << true << "rw_tip_rascheta_zptp";
+        QTest::newRow("material, then a placement") << QStringList{"truboprovod", "na_ulice", "nptp"}
+                                                    << QStringList{} << "cmbx_material_d_n_st"
+                                                    << QStringLiteral("Пластик") << true
+                                                    << "rw_razmeshenie_objecta_v_pomeshenii";
+        QTest::newRow("no entry, then a method") << QStringList{"truboprovod", "na_ulice", "nptp"} << QStringList{}
+                                                 << "cmbx_rejim_raboti_nptp" << QStringLiteral("xyz") << false
+                                                 << "rw_tip_rascheta_zptp";
+    }
+    void tile_click_ends_the_editing()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QStringList, setup2);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, entry);
+        QFETCH(QString, tile);
+        auto nastroit = [&](MainWindow &okno) {
+            choose(okno, setup.at(0), setup.at(1), setup.at(2));
+            for (const QString &s : setup.mid(3)) {
+                if (s == QLatin1String("hand"))
+                    click_button(widget<QAbstractButton>(okno, "chb_ins_vnutrenniy_sloy"));
+                else if (s.startsWith(QLatin1String("material=")))
+                    pick_entry(widget<QComboBox>(okno, "cmbx_material_d_n_st"), s.mid(9));
+                else if (s.startsWith(QLatin1String("size=")))
+                    pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), s.mid(5));
+            }
+            if (!setup2.isEmpty())
+                choose(okno, setup2.at(0), setup2.at(1), setup2.at(2));
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        QComboBox *b = widget<QComboBox>(w, box);
+        QVERIFY(own_enabled(b));
+        const QString in_use = b->currentText();
+        QVERIFY(in_use != typed);
+        fokus_v_spisok(w, b);
+        b->lineEdit()->selectAll();
+        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
+        type_text(b, typed);
+        QCOMPARE(b->currentText(), typed);
+
+        MainWindow picked;
+        picked.show();
+        nastroit(picked);
+        if (entry)
+            pick_entry(widget<QComboBox>(picked, box), typed);
+
+        click_tile(w, tile);
+        click_tile(picked, tile);
+        QVERIFY(!b->hasFocus());
+        QCOMPARE(b->currentText(), entry ? widget<QComboBox>(picked, box)->currentText() : in_use);
+        QCOMPARE(shown_layers(w), shown_layers(picked));
+        QCOMPARE(state(w), state(picked));
+    }
+
+    // Taking down a shown window while a list box holds another entry typed whole: hiding the window ends
+    // the editing, which must reach nothing of the window any more.
+    void closing_with_a_typed_entry_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("mode") << "cmbx_rejim_raboti_nptp" << zimnee;
+        QTest::newRow("cover") << "cmbx_pokritie" << QStringLiteral("Краска");
+        QTest::newRow("inner line") << "cmbx_ins_vnutrenniy_sloy_name" << QStringLiteral("Corvana R4");
+        QTest::newRow("material") << "cmbx_material_d_n_st" << QStringLiteral("Пластик");
+    }
+    void closing_with_a_typed_entry()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        auto *w = new MainWindow;
+        w->show();
+        okno_so_spiskom(*w, box.startsWith(QLatin1String("cmbx_ins_")), QStringLiteral("truboprovod"),
+                        QStringLiteral("nptp"));
+        QComboBox *b = widget<QComboBox>(*w, box);
+        QVERIFY(b->findText(typed) >= 0);
+        QVERIFY(b->currentText() != typed);
+        fokus_v_spisok(*w, b);
+        b->lineEdit()->selectAll();
+        type_text(b, typed);
+        QCOMPARE(b->currentText(), typed);
+        delete w;
+        settle();
     }
 };
 

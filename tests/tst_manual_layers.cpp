@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -425,7 +426,9 @@ private slots:
     }
 
     // A typed text that is no entry of the box's list (a word, part of a name, a size) runs no pass and
-    // changes nothing, letter by letter; when editing ends the box shows the text in use again.
+    // changes nothing, letter by letter; when editing ends the box shows the text in use again. A start of an
+    // entry is completed to the first entry it starts, and that entry counts when the editing ends, as a pick
+    // of it does.
     void typed_text_that_is_no_choice_changes_nothing_data()
     {
         QTest::addColumn<int>("box");
@@ -467,11 +470,13 @@ private slots:
         const QString in_use = b->currentText();
         const QString shown = shown_layers(w);
         const QString state = layer_state(w);
+        // The entry the completion fills in (case as written), if the text starts one.
+        const auto dopolneno = std::find_if(list.begin(), list.end(), [&](const QString &q) { return q.startsWith(text); });
         focus_box(w, box);
         b->lineEdit()->selectAll();
         for (int n = 1; n <= text.size(); ++n) {
             type_text(b, text.mid(n - 1, 1));
-            QCOMPARE(b->currentText(), text.left(n));
+            QVERIFY2(b->currentText().startsWith(text.left(n)), qPrintable(b->currentText()));
             QCOMPARE(layer_state(w), state);
         }
         if (by_enter)
@@ -479,10 +484,23 @@ private slots:
         else
             widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
         QCOMPARE(b->hasFocus(), by_enter);
-        QCOMPARE(b->currentText(), in_use);
         QCOMPARE(items(b), list);   // Enter adds no entry
-        QCOMPARE(shown_layers(w), shown);
-        QCOMPARE(layer_state(w), state);
+        if (dopolneno != list.end() && *dopolneno != in_use) {
+            MainWindow picked;
+            picked.show();
+            manual_pipe(picked, QStringLiteral("50 (57)"), 10);
+            if (!middle.isEmpty())
+                pick_entry(layer_box(picked, 2), middle);
+            pick_entry(layer_box(picked, box), *dopolneno);
+            QCOMPARE(b->currentText(), *dopolneno);
+            QCOMPARE(shown_layers(w), shown_layers(picked));
+            QCOMPARE(layer_state(w), layer_state(picked));
+            QVERIFY(layer_state(w) != state);
+        } else {
+            QCOMPARE(b->currentText(), in_use);
+            QCOMPARE(shown_layers(w), shown);
+            QCOMPARE(layer_state(w), state);
+        }
         check_lists_offered(w);
     }
 

@@ -105,10 +105,10 @@ private slots:
         MainWindow w;
         pipe_page page(w);
         const QString outer = QString::fromUtf8("Наружный диаметр<br>трубопровода, мм");
-        page.material->setCurrentText(plastic);
+        page.material->setCurrentIndex(page.material->findText(plastic));
         QCOMPARE(page.size->count(), 12);
         QCOMPARE(page.caption->text(), outer);
-        page.material->setCurrentText(copper_mm);
+        page.material->setCurrentIndex(page.material->findText(copper_mm));
         QCOMPARE(page.size->count(), 26);
         QCOMPARE(page.caption->text(), outer);
     }
@@ -130,13 +130,14 @@ private slots:
         QCOMPARE(page.size->maxVisibleItems(), 40);
     }
 
-    // An edited material text that names no material keeps the list, the size and the caption, but moves
-    // material_d_n; editing back to the material refills its list again.
+    // An edited material text counts when the editing ends. One that names no material keeps the list, the
+    // size and the caption, but moves material_d_n; editing back to the material keeps its list and the size
+    // chosen from it, since the size box holds that list already.
     void edited_material_text()
     {
         MainWindow w;
         pipe_page page(w);
-        page.material->setCurrentText(copper_inch);
+        page.material->setCurrentIndex(page.material->findText(copper_inch));
         page.size->setCurrentIndex(3);
         const QString caption = page.caption->text();
         QSignalSpy size_changes(page.size, &QComboBox::currentTextChanged);
@@ -146,6 +147,8 @@ private slots:
         page.material->lineEdit()->end(false);
         QTest::keyClicks(page.material->lineEdit(), QStringLiteral("x"));
         QCOMPARE(page.material->currentText(), copper_inch + QLatin1Char('x'));
+        QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch);
+        QTest::keyClick(page.material->lineEdit(), Qt::Key_Return);
         QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch + QLatin1Char('x'));
         QCOMPARE(size_changes.count(), 0);
         QCOMPARE(page.size->currentText(), QStringLiteral("1/2 (12,7)"));
@@ -153,10 +156,13 @@ private slots:
         QCOMPARE(page.caption->text(), caption);
 
         QTest::keyClick(page.material->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch + QLatin1Char('x'));
+        QTest::keyClick(page.material->lineEdit(), Qt::Key_Return);
         QCOMPARE(MainWindowAccess::material_d_n(w), copper_inch);
-        QCOMPARE(size_changes.count(), 2);
-        QCOMPARE(page.size->currentText(), QStringLiteral("1/4 (6,35)"));
+        QCOMPARE(size_changes.count(), 0);
+        QCOMPARE(page.size->currentText(), QStringLiteral("1/2 (12,7)"));
         QCOMPARE(page.size->count(), 17);
+        QCOMPARE(page.caption->text(), caption);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "app/window/page_stack_guard.h"
+#include "app/window/punkt_spiska.h"
 
 // Longest texts the editable boxes take: names, cover and mode texts; sizes (the longest list entry is
 // "1 1/8 (28,58)" of the pipe lists and "13x102 (J-102)" of the layer lists, with room for a typed number).
@@ -72,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
         box->lineEdit()->setMaxLength(dlina_razmera_vvoda);
     init_sloy_boxes();
     init_spiski_punktov();
+    init_material_box();
 
     // The carried style sheet is a bare UTF-8 byte-order mark; the look comes from the form's own small sheets.
     QFile style_file(QStringLiteral(":/qss/style.qss"));
@@ -133,5 +135,6 @@ MainWindow::~MainWindow()
                &MainWindow::okonchanie_vvoda_mestopolojeniya);
     otsoedinit_sloy_boxes();
     otsoedinit_spiski_punktov();
+    otklyuchit_spisok(ui->cmbx_material_d_n_st, this);
     delete ui;
 }

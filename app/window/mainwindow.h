@@ -169,6 +169,7 @@ private slots:
     void on_kt_zapasa_akses_valueChanged(double);
 
     // ---- pipe material: refills the size list ----
+    // A pick from the list (the current entry moved) is taken at once; typing starts nothing.
     void on_cmbx_material_d_n_st_currentTextChanged();
 
     // ---- layer selection ----
@@ -238,6 +239,12 @@ private:
     // as for the layer boxes.
     void init_spiski_punktov();
     void otsoedinit_spiski_punktov();
+    // The material box's text becomes the material in use: the size list follows it (truba_d_n_st_set_diametrs),
+    // and a changed material text that refilled nothing runs one pass.
+    void vzyat_material();
+    // Connects the material box's end of editing and its picks (once, after setupUi); undone from the
+    // destructor with the lists'.
+    void init_material_box();
     // The current method's page defaults, then the method with layer selection on (fl) or off; the code
     // of the method run, or nullptr when no method is chosen.
     const char *zapustit_metod(bool fl);
@@ -422,6 +429,9 @@ private:
     // The material whose sizes the pipe size box was last filled with: the box's entries are that list's,
     // worded in its unit. A material text that names no material leaves the list, and this, as they are.
     QString material_spiska_d_n;
+    // The material box's current entry when a material was last taken: a text change that leaves it where it
+    // was is typing.
+    int indeks_materiala_v_dele = -1;
     QVector<climate_row> country_array;
     // The widgets of the eight method pages in page order, taken once after setupUi from the method table.
     QVector<stranica_metoda> stranicy_metodov;

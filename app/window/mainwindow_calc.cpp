@@ -9,7 +9,6 @@
 #include "calc/method_table.h"
 #include "calc/recalc_texts.h"
 
-#include <QCompleter>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -53,10 +52,7 @@ void MainWindow::init_spiski_punktov()
         QComboBox *box = spiski_punktov[k];
         // The form's current entries, in use from the start.
         spiski_v_dele[k] = punkt_v_dele(box);
-        // The box's own end of editing makes current the item its completer matches; case-blind, it would
-        // take a text that differs from an item in case as that item.
-        if (QCompleter *dopolnenie = box->completer())
-            dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
+        dopolnyat_kak_napisano(box);
         podklyuchit_spisok(box, this, spiski_v_dele[k], [this, box] { prohod_iz_spiska(box); });
     }
 }

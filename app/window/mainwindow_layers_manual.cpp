@@ -160,9 +160,8 @@ void MainWindow::init_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
         QComboBox *box = sloy_box[k];
-        // No inline completion: what stands in the box is what the user typed, so the start of a line's
-        // name is no line when the editing ends.
-        box->setCompleter(nullptr);
+        // A typed start counts as the entry the completion fills in, as in the mode and cover lists.
+        dopolnyat_kak_napisano(box);
         // Connected here, not by name: the box's line edit ends the editing, and only by code can it be
         // reached. The emptied box has nothing in use, also when its text was already empty and the
         // emptying changed no text.

@@ -170,7 +170,7 @@ void MainWindow::on_pushButton_released()
     const QString tip = tekst_tipa_obekta(tip_objecta);
     const QString d_n_st_text = tip;
     const QString d_n_st_size =
-        tekst_razmera(geometriya_stranicy(), ui->cmbx_material_d_n_st->currentText(), razmer_trubi_v_dele());
+        tekst_razmera(geometriya_stranicy(), material_d_n, razmer_trubi_v_dele());
     soderjanie.ishodnie = stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, ui->lned_mestopolojenie_obekta->text(),
                                                  d_n_st_text, d_n_st_size, sk_vetra);
     otchet_rezultati rezultati;

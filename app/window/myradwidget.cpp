@@ -1,6 +1,7 @@
 #include "app/window/myradwidget.h"
 #include "app/window/zapis_vidjetov.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -182,6 +183,16 @@ void MyRadWidget::setGroup(QString group)
     _group = group;
 }
 
+void MyRadWidget::zakonchit_vvod()
+{
+    // The tile takes no focus, so the click leaves the focus where it is. A click on any input ends the
+    // editing of the focused box; so does this one, before the switch it starts, so that a typed entry is
+    // taken (or gives way) as it would be before any other click.
+    QWidget *fokus = QApplication::focusWidget();
+    if (fokus && fokus->window() == window())
+        fokus->clearFocus();
+}
+
 bool MyRadWidget::eventFilter(QObject *obj, QEvent *event)
 {
     if (_isActive || !_isEnabled)
@@ -198,6 +209,7 @@ bool MyRadWidget::eventFilter(QObject *obj, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            zakonchit_vvod();
             makeActive();
             // The receiver runs here, before the filter returns.
             emit sendGroup(_group, _myrusname, _myengname);

@@ -48,6 +48,8 @@ protected:
 private:
     // Tiles of this tile's group among the descendants of its parent; a tile without a parent sees only itself.
     QList<MyRadWidget *> tiles_of_group() const;
+    // Ends the editing of the window's focused input, as a click on any input does.
+    void zakonchit_vvod();
 
     QString _group;
     QString _myrusname;

@@ -7,7 +7,10 @@
 // the editing ends, and then only as an entry's whole text. A text that picked nothing gives way to the
 // entry in use.
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QString>
 
@@ -61,21 +64,60 @@ inline bool konec_vvoda_punkta(QComboBox *box, const QString &v_dele)
     return false;
 }
 
-// Connects a box that takes only its entries, with kontekst as the receiver: when the editing ends, a whole
-// entry is taken through vzyat and any other text gives way to the text in use (v_dele, which must live as
-// long as kontekst); a pick by the list, the arrow keys or the wheel goes through vzyat as well, since a move
-// onto the entry that stands typed changes no text and so reaches no text slot.
+// Puts the highlight of the box's drop-down list on its current entry. Opening the list ends the editing
+// after the list has highlighted the entry then current; a typed entry taken at that end moves the current
+// entry, and the open list must show the one in use, not the one before it.
+inline void vydelit_tekushiy_v_spiske(QComboBox *box)
+{
+    QAbstractItemView *spisok = box->view();
+    if (!spisok || !spisok->isVisible() || !spisok->selectionModel())
+        return;
+    const QModelIndex tekushiy = box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
+    if (spisok->currentIndex() == tekushiy)
+        return;
+    spisok->selectionModel()->setCurrentIndex(tekushiy, QItemSelectionModel::ClearAndSelect);
+    if (tekushiy.isValid())
+        spisok->scrollTo(tekushiy);
+}
+
+// Connects an editable box with kontekst as the receiver: konec runs when the editing ends (Return, Enter or
+// the focus gone, after the completion), vybor at a pick by the list, the arrow keys or the wheel, which
+// counts at once (a move onto the text that stands typed changes no text and so reaches no text slot).
+template <typename Konec, typename Vybor>
+void podklyuchit_vvod(QComboBox *box, QObject *kontekst, Konec konec, Vybor vybor)
+{
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, kontekst, [box, konec] {
+        konec();
+        vydelit_tekushiy_v_spiske(box);
+    });
+    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), kontekst, vybor);
+}
+
+// Connects a box that takes only its entries: when the editing ends, a whole entry is taken through vzyat and
+// any other text gives way to the text in use (v_dele, which must live as long as kontekst); a pick goes
+// through vzyat as well.
 template <typename Vzyat>
 void podklyuchit_spisok(QComboBox *box, QObject *kontekst, QString &v_dele, Vzyat vzyat)
 {
-    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, kontekst, [box, &v_dele, vzyat] {
-        if (konec_vvoda_punkta(box, v_dele))
-            vzyat();
-    });
-    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), kontekst, vzyat);
+    podklyuchit_vvod(
+        box, kontekst,
+        [box, &v_dele, vzyat] {
+            if (konec_vvoda_punkta(box, v_dele))
+                vzyat();
+        },
+        vzyat);
 }
 
-// Undoes podklyuchit_spisok before the widgets are taken down.
+// Inline completion of a typed start, matched case as written: the box's own end of editing makes current
+// the entry its completer matches, and a case-blind one would take a text that differs from an entry in case
+// as that entry.
+inline void dopolnyat_kak_napisano(QComboBox *box)
+{
+    if (QCompleter *dopolnenie = box->completer())
+        dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
+}
+
+// Undoes podklyuchit_vvod (and so podklyuchit_spisok) before the widgets are taken down.
 inline void otklyuchit_spisok(QComboBox *box, QObject *kontekst)
 {
     box->lineEdit()->disconnect(kontekst);
