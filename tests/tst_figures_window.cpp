@@ -379,6 +379,11 @@ private slots:
             << "d = 57 мм" << "57";
         QTest::newRow("inch size under steel") << steel << "1 (25,4)" << false
                                                << "Сталь, диаметр: 25.4 мм, длина: 100 м" << "d = 25.4 мм" << "25,4";
+        QTest::newRow("copper entry in mm") << QStringLiteral("Медь (мм)") << "16" << false
+                                            << "Медь (мм), диаметр: 16 мм, длина: 100 м" << "d = 16 мм" << "";
+        QTest::newRow("inch entry under a material typed whole")
+            << QStringLiteral("=Медь (дюйм)") << "1 (25,4)" << false
+            << "Медь (дюйм), диаметр: 1 (25,4) дюйма, длина: 100 м" << "d = 25.4 мм" << "";
         // A material text that names no material keeps the inch list, and its entries stay in inches.
         QTest::newRow("inch entry under a typed material")
             << QStringLiteral("Медь (дюйм)x") << "1/4 (6,35)" << false
@@ -399,12 +404,22 @@ private slots:
             w.show();
             choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
             QComboBox *material_box = widget<QComboBox>(w, "cmbx_material_d_n_st");
-            // A material text that names none ("Медь (дюйм)x") is typed after its material is picked.
-            const QString vybrano = material.endsWith(QLatin1Char('x')) ? material.chopped(1) : material;
-            material_box->setCurrentIndex(material_box->findText(vybrano));
+            // A material text that names none ("Медь (дюйм)x") is typed after its material is picked; one
+            // written "=..." is typed whole over the material in use, key by key, and Return ends it.
+            const bool nabran = material.startsWith(QLatin1Char('='));
+            const QString imya = nabran ? material.mid(1) : material;
+            const QString vybrano = imya.endsWith(QLatin1Char('x')) ? imya.chopped(1) : imya;
+            if (nabran) {
+                material_box->setFocus();
+                material_box->lineEdit()->selectAll();
+                type_text(material_box, imya);
+                press_return(material_box);
+            } else {
+                material_box->setCurrentIndex(material_box->findText(vybrano));
+            }
             vybran &= material_box->currentText() == vybrano;
-            if (vybrano != material) {
-                material_box->setEditText(material);
+            if (vybrano != imya) {
+                material_box->setEditText(imya);
                 press_return(material_box);
             }
             settle();

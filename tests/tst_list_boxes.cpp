@@ -780,6 +780,39 @@ private slots:
         QCOMPARE(state(w), state(picked));
     }
 
+    // The cover in use decides the cladding, not a text standing typed in the cover box while a pass runs:
+    // typed paint over the recommended cover, a pass, then a word that gives way.
+    void cladding_follows_the_cover_in_use()
+    {
+        const QString rekomenduetsa = QStringLiteral("Рекомендуется защитное покрытие");
+        auto nastroit = [&](MainWindow &okno) {
+            pipe_nptp(okno);
+            click_button(widget<QAbstractButton>(okno, "chb_ins_vnutrenniy_sloy"));   // by hand
+            pick_entry(widget<QComboBox>(okno, "cmbx_pokritie"), rekomenduetsa);
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        QComboBox *cover = widget<QComboBox>(w, "cmbx_pokritie");
+        QCOMPARE(A::pokritie(w), QStringLiteral("rekomenduetsa_zashitnoe_pokritie"));
+        const QString before = state(w);
+        QVERIFY(widget<QLineEdit>(w, "rashod_pokritija")->text().endsWith(QStringLiteral(" м2")));
+
+        type_over(w, cover, QStringLiteral("Краска"));
+        A::pass(w);
+        QCOMPARE(A::pokritie(w), QStringLiteral("rekomenduetsa_zashitnoe_pokritie"));
+        cover->lineEdit()->selectAll();
+        type_text(cover, QStringLiteral("xyz"));
+        QTest::keyClick(cover->lineEdit(), Qt::Key_Return);
+        QCOMPARE(cover->currentText(), rekomenduetsa);
+        QVERIFY(widget<QLineEdit>(w, "rashod_pokritija")->text().endsWith(QStringLiteral(" м2")));
+        QCOMPARE(state(w), before);
+        MainWindow picked;
+        picked.show();
+        nastroit(picked);
+        QCOMPARE(state(w), state(picked));
+    }
+
     // A tile takes no focus, yet a click on it ends the editing of the focused box first, as a click on any
     // input does: a typed entry is taken (or gives way) before the wizard switches, and the result equals
     // that of a pick followed by the same click.
