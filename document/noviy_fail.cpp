@@ -59,7 +59,7 @@ QString prichina_oshibki_zapisi(int kod)
     default:
         // The Russian words first, so the message reads in one language; the code and the system's own text
         // after them, for whoever has to look the cause up.
-        return QStringLiteral("ошибка записи (код %1: %2)").arg(QString::number(kod), qt_error_string(kod));
+        return QStringLiteral("ошибка записи, код %1: %2").arg(QString::number(kod), qt_error_string(kod));
     }
 }
 

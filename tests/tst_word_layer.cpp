@@ -658,11 +658,12 @@ private slots:
         QTest::newRow("EMFILE") << int(EMFILE) << QStringLiteral("открыто слишком много файлов");
         QTest::newRow("ENFILE") << int(ENFILE) << QStringLiteral("открыто слишком много файлов");
         QTest::newRow("ENAMETOOLONG") << int(ENAMETOOLONG) << QStringLiteral("слишком длинное имя файла");
-        // Any other cause: the general words, then the code and the system's words for it.
+        // Any other cause: the general words, then the code and the system's words for it, in no brackets
+        // of their own, since the message puts the reason in its own.
         QTest::newRow("EBADF, no words of its own")
-            << int(EBADF) << QStringLiteral("ошибка записи (код 9: ") + qt_error_string(EBADF) + QStringLiteral(")");
+            << int(EBADF) << QStringLiteral("ошибка записи, код 9: ") + qt_error_string(EBADF);
         QTest::newRow("a code no system has")
-            << 9999 << QStringLiteral("ошибка записи (код 9999: ") + qt_error_string(9999) + QStringLiteral(")");
+            << 9999 << QStringLiteral("ошибка записи, код 9999: ") + qt_error_string(9999);
     }
 
     void write_error_reasons_are_russian()
@@ -696,7 +697,7 @@ private slots:
     {
         QFETCH(int, kod);
         const QString prichina = prichina_oshibki_zapisi(kod);
-        const QString slova = prichina.left(prichina.indexOf(QStringLiteral(" (код ")));
+        const QString slova = prichina.left(prichina.indexOf(QStringLiteral(", код ")));
         QVERIFY2(!slova.isEmpty() && slova.at(0).script() == QChar::Script_Cyrillic, qPrintable(prichina));
         QVERIFY2(!slova.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(prichina));
         QVERIFY2(!prichina.endsWith(QLatin1Char('.')), qPrintable(prichina));
