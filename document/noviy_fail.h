@@ -18,4 +18,28 @@ QString prichina_oshibki_zapisi(int kod);
 // to the path (or the folder) and the reason; an empty `papka` is no folder.
 QString zapisat_noviy_fail(const QString &papka, const QString &osnova, const QByteArray &bytes, QString *oshibka);
 
+// Writes the bytes into a new read-only file at `put`; a name taken by anything at all is a failure, and what
+// stands there is left alone. Returns whether it was written; on failure `oshibka` is set to the path and the
+// reason, and no part of the copy is left.
+bool zapisat_kopiyu(const QString &put, const QByteArray &bytes, QString *oshibka);
+
+// A folder of this process's own (mode 0700), made inside `roditel` under a fresh name for one task, and
+// removed with everything in it when this goes. put() is empty when it could not be made; oshibka() then
+// holds `roditel` and the reason (the reason alone for an empty `roditel`, which is no folder).
+class lichnaya_papka
+{
+public:
+    explicit lichnaya_papka(const QString &roditel);
+    ~lichnaya_papka();
+    lichnaya_papka(const lichnaya_papka &) = delete;
+    lichnaya_papka &operator=(const lichnaya_papka &) = delete;
+
+    QString put() const { return m_put; }
+    QString oshibka() const { return m_oshibka; }
+
+private:
+    QString m_put;
+    QString m_oshibka;
+};
+
 #endif
