@@ -1,9 +1,11 @@
 #include "document/noviy_fail.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,6 +29,31 @@ int zapisat_vse(int fd, const QByteArray &bytes)
         ostalos -= n;
     }
     return 0;
+}
+
+// A new file under that name with the bytes, made with the given mode. Returns 0, or the errno of the failed
+// call; EEXIST when the name is taken, by anything at all. A file begun and not written whole is removed.
+int zapisat_v_noviy(const QByteArray &native, const QByteArray &bytes, mode_t prava)
+{
+    // O_EXCL: the name is taken by whatever stands there, a link that points nowhere included, and taking it
+    // is one step, so no other writer slips in between. POSIX calls rather than QFile, so the errno read is
+    // the one of the failed call.
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, prava);
+    if (fd < 0)
+        return errno;
+    int kod = zapisat_vse(fd, bytes);
+    // A full disk may show only when the file is closed; after EINTR the descriptor is closed all the same.
+    const int zakritie = ::close(fd);
+    if (kod == 0 && zakritie != 0 && errno != EINTR)
+        kod = errno;
+    if (kod != 0)
+        ::unlink(native.constData());
+    return kod;
+}
+
+QString s_prichinoy(const QString &gde, int kod)
+{
+    return gde + QStringLiteral(": ") + prichina_oshibki_zapisi(kod);
 }
 
 } // namespace
@@ -59,7 +86,7 @@ QString prichina_oshibki_zapisi(int kod)
     default:
         // The Russian words first, so the message reads in one language; the code and the system's own text
         // after them, for whoever has to look the cause up.
-        return QStringLiteral("ошибка записи (код %1: %2)").arg(QString::number(kod), qt_error_string(kod));
+        return QStringLiteral("ошибка записи, код %1: %2").arg(QString::number(kod), qt_error_string(kod));
     }
 }
 
@@ -73,30 +100,50 @@ QString zapisat_noviy_fail(const QString &papka, const QString &osnova, const QB
     for (int n = 1; n <= kolvo_imen; ++n) {
         const QString imya = osnova + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".docx");
         const QString put = QDir(papka).filePath(imya);
-        const QByteArray native = QFile::encodeName(put);
-        // O_EXCL: the name is taken by whatever stands there, a link that points nowhere included, and
-        // taking it is one step, so no other writer slips in between. POSIX calls rather than QFile, so the
-        // errno read is the one of the failed call.
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            const int kod = errno;
-            if (kod == EEXIST)
-                continue;
-            *oshibka = put + QStringLiteral(": ") + prichina_oshibki_zapisi(kod);
-            return QString();
-        }
-        int kod = zapisat_vse(fd, bytes);
-        // A full disk may show only when the file is closed; after EINTR the descriptor is closed all the same.
-        const int zakritie = ::close(fd);
-        if (kod == 0 && zakritie != 0 && errno != EINTR)
-            kod = errno;
+        const int kod = zapisat_v_noviy(QFile::encodeName(put), bytes, 0666);
+        if (kod == EEXIST)
+            continue;
         if (kod != 0) {
-            *oshibka = put + QStringLiteral(": ") + prichina_oshibki_zapisi(kod);
-            ::unlink(native.constData());
+            *oshibka = s_prichinoy(put, kod);
             return QString();
         }
         return put;
     }
-    *oshibka = papka + QStringLiteral(": ") + prichina_oshibki_zapisi(EEXIST);
+    *oshibka = s_prichinoy(papka, EEXIST);
     return QString();
+}
+
+bool zapisat_kopiyu(const QString &put, const QByteArray &bytes, QString *oshibka)
+{
+    // Read-only, as the resource a copy is made from is.
+    const int kod = zapisat_v_noviy(QFile::encodeName(put), bytes, 0444);
+    if (kod != 0)
+        *oshibka = s_prichinoy(put, kod);
+    return kod == 0;
+}
+
+lichnaya_papka::lichnaya_papka(const QString &roditel)
+{
+    // An empty parent would make the folder relative to the current directory.
+    if (roditel.isEmpty()) {
+        m_oshibka = prichina_oshibki_zapisi(ENOENT);
+        return;
+    }
+    // Named as QTemporaryDir names its folders, after the program.
+    const QString imya = QCoreApplication::applicationName();
+    QByteArray shablon = QFile::encodeName(QDir(roditel).filePath(
+        (imya.isEmpty() ? QStringLiteral("qt_temp") : imya) + QStringLiteral("-XXXXXX")));
+    // mkdtemp makes the folder with mode 0700 under a name no one had, in one step.
+    if (!::mkdtemp(shablon.data())) {
+        const int kod = errno;
+        m_oshibka = s_prichinoy(roditel, kod);
+        return;
+    }
+    m_put = QFile::decodeName(shablon);
+}
+
+lichnaya_papka::~lichnaya_papka()
+{
+    if (!m_put.isEmpty())
+        QDir(m_put).removeRecursively();
 }

@@ -612,14 +612,12 @@ private slots:
             QVERIFY2(predel.postavlen(), "no size limit went on after the template copy");
         }
         QCOMPARE(soobsheniya.size(), 1);
-        const QRegularExpression ojidaemoe(
-            QStringLiteral("^")
-            + QRegularExpression::escape(QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (")
-                                         + dokumenti + QStringLiteral("/Расчет теплоизоляции "))
-            + QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d")
-            + QRegularExpression::escape(QStringLiteral(".docx: файл слишком велик)."))
-            + QStringLiteral("$"));
-        QVERIFY2(ojidaemoe.match(soobsheniya.first()).hasMatch(), qPrintable(soobsheniya.first()));
+        QVERIFY2(text_around(soobsheniya.first(),
+                             QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (") + dokumenti
+                                 + QStringLiteral("/Расчет теплоизоляции "),
+                             QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"),
+                             QStringLiteral(".docx: файл слишком велик).")),
+                 qPrintable(soobsheniya.first()));
         QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
         QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
         QVERIFY(otkritie.isEmpty());
@@ -631,6 +629,51 @@ private slots:
         QCOMPARE(soobsheniya.size(), 1);
         QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
+    }
+
+    // A temporary folder the template's private folder cannot be made in: the press says why and which
+    // folder, writes no report and leaves the folder as it was. Each row: what the temporary folder is, and
+    // the reason. Root, whom permissions do not stop, presses the read-only row as an unprivileged user.
+    void unusable_temporary_folder_is_reported_data()
+    {
+        QTest::addColumn<QString>("vremennaya");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("папка не найдена");
+        QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("папка не найдена");
+        QTest::newRow("read-only") << QStringLiteral("read-only") << QStringLiteral("нет прав на запись в эту папку");
+    }
+
+    void unusable_temporary_folder_is_reported()
+    {
+        QFETCH(QString, vremennaya);
+        QFETCH(QString, prichina);
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QString tmp = zdes.filePath(QStringLiteral("net_papki"));
+        if (vremennaya == QLatin1String("file"))
+            tmp = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (vremennaya == QLatin1String("read-only"))
+            tmp = folder_test::read_only_folder(zdes.path());
+        const QStringList bilo = folder_test::entries_in(zdes.path());
+        {
+            folder_test::temp_folder_at tmp_tut(tmp);
+            std::unique_ptr<folder_test::without_root> bez_root;
+            if (vremennaya == QLatin1String("read-only")) {
+                bez_root = std::make_unique<folder_test::without_root>();
+                if (!bez_root->ok)
+                    QSKIP("root cannot take an unprivileged user here, and folders made as root ignore permissions");
+            }
+            QVERIFY(press(w).isEmpty());
+        }
+        QCOMPARE(soobsheniya, QStringList{QStringLiteral("Отчет не сформирован: не удалось создать временную папку для шаблона (")
+                                          + tmp + QStringLiteral(": ") + prichina + QStringLiteral(").")});
+        QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
+        if (vremennaya == QLatin1String("read-only"))
+            QCOMPARE(folder_test::entries_in(tmp), QStringList());
+        QVERIFY(otkritie.isEmpty());
+        QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
     }
 
     // A documents folder that cannot be made: the report goes into the temporary folder, and the user is

@@ -641,6 +641,94 @@ private slots:
         QCOMPARE(QFileInfo(put).size(), qint64(bytes.size()));
     }
 
+    // The template's private folder and its copy. A parent that is no folder gives the parent and the
+    // reason and makes nothing (no parent at all makes nothing in the current directory, where the test
+    // stands in a folder of its own); a copy cut short gives the file and the reason and leaves no part of it; a
+    // copy written whole holds the bytes given, read-only, in a folder of the process's own. Gone, the folder
+    // takes everything in it along. Each row: what the parent is, the size limit on files (-1 for none), and
+    // the reason expected (none when the copy is written).
+    void private_folder_and_copy_data()
+    {
+        QTest::addColumn<QString>("roditel");
+        QTest::addColumn<int>("predel");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("a file as parent") << QStringLiteral("file") << -1 << QStringLiteral("папка не найдена");
+        QTest::newRow("missing parent") << QStringLiteral("missing") << -1 << QStringLiteral("папка не найдена");
+        QTest::newRow("no parent") << QStringLiteral("none") << -1 << QStringLiteral("папка не найдена");
+        QTest::newRow("copy cut short") << QStringLiteral("folder") << 4096 << QStringLiteral("файл слишком велик");
+        QTest::newRow("copy written whole") << QStringLiteral("folder") << -1 << QString();
+    }
+
+    void private_folder_and_copy()
+    {
+        QFETCH(QString, roditel);
+        QFETCH(int, predel);
+        QFETCH(QString, prichina);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        folder_test::current_folder_at tekushaya(zdes.path());
+        QVERIFY(tekushaya.ok);
+        QString put = zdes.path();
+        if (roditel == QLatin1String("file"))
+            put = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (roditel == QLatin1String("missing"))
+            put = zdes.filePath(QStringLiteral("net_papki"));
+        else if (roditel == QLatin1String("none"))
+            put = QString();
+        const QStringList bilo = folder_test::entries_in(zdes.path());
+        QFile resurs(QStringLiteral(":/blanks/blank_new.dot"));
+        QVERIFY(resurs.open(QIODevice::ReadOnly));
+        const QByteArray bytes = resurs.readAll();
+        QVERIFY(bytes.size() > 4096);
+
+        {
+            lichnaya_papka papka_kopii(put);
+            if (roditel != QLatin1String("folder")) {
+                QCOMPARE(papka_kopii.put(), QString());
+                QCOMPARE(papka_kopii.oshibka(), (put.isEmpty() ? QString() : put + QStringLiteral(": ")) + prichina);
+                QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
+                return;
+            }
+            QVERIFY2(!papka_kopii.put().isEmpty(), qPrintable(papka_kopii.oshibka()));
+            QCOMPARE(QFileInfo(papka_kopii.put()).path(), put);
+            const QFile::Permissions vse = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                           | QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(QFileInfo(papka_kopii.put()).permissions() & vse,
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+            const QString kopiya = papka_kopii.put() + QStringLiteral("/blank_new.dot");
+            QString oshibka;
+            bool zapisana = false;
+            {
+                folder_test::file_size_limit limit{predel < 0 ? RLIM_INFINITY : rlim_t(predel)};
+                QVERIFY(limit.ok);
+                zapisana = zapisat_kopiyu(kopiya, bytes, &oshibka);
+            }
+            if (!prichina.isEmpty()) {
+                QVERIFY(!zapisana);
+                QCOMPARE(oshibka, kopiya + QStringLiteral(": ") + prichina);
+                QCOMPARE(folder_test::entries_in(papka_kopii.put()), QStringList());
+            } else {
+                QVERIFY2(zapisana, qPrintable(oshibka));
+                QFile f(kopiya);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QCOMPARE(f.readAll(), bytes);
+                QCOMPARE(QFileInfo(kopiya).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                         QFile::Permissions());
+                // A second copy under the same name is refused, and the first is as it was.
+                QVERIFY(!zapisat_kopiyu(kopiya, QByteArrayLiteral("x"), &oshibka));
+                QCOMPARE(oshibka, kopiya + QStringLiteral(": нет свободного имени файла"));
+                QCOMPARE(QFileInfo(kopiya).size(), qint64(bytes.size()));
+            }
+            // Whatever else stands in it goes with the folder.
+            QVERIFY(QDir(papka_kopii.put()).mkpath(QStringLiteral("vnutri/glubzhe")));
+            QFile drugoy(papka_kopii.put() + QStringLiteral("/vnutri/glubzhe/fail"));
+            QVERIFY(drugoy.open(QIODevice::WriteOnly) && drugoy.write("x") == 1);
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
+    }
+
     void write_error_reasons_are_russian_data()
     {
         QTest::addColumn<int>("kod");
@@ -658,11 +746,12 @@ private slots:
         QTest::newRow("EMFILE") << int(EMFILE) << QStringLiteral("открыто слишком много файлов");
         QTest::newRow("ENFILE") << int(ENFILE) << QStringLiteral("открыто слишком много файлов");
         QTest::newRow("ENAMETOOLONG") << int(ENAMETOOLONG) << QStringLiteral("слишком длинное имя файла");
-        // Any other cause: the general words, then the code and the system's words for it.
+        // Any other cause: the general words, then the code and the system's words for it, in no brackets
+        // of their own, since the message puts the reason in its own.
         QTest::newRow("EBADF, no words of its own")
-            << int(EBADF) << QStringLiteral("ошибка записи (код 9: ") + qt_error_string(EBADF) + QStringLiteral(")");
+            << int(EBADF) << QStringLiteral("ошибка записи, код 9: ") + qt_error_string(EBADF);
         QTest::newRow("a code no system has")
-            << 9999 << QStringLiteral("ошибка записи (код 9999: ") + qt_error_string(9999) + QStringLiteral(")");
+            << 9999 << QStringLiteral("ошибка записи, код 9999: ") + qt_error_string(9999);
     }
 
     void write_error_reasons_are_russian()
@@ -696,7 +785,7 @@ private slots:
     {
         QFETCH(int, kod);
         const QString prichina = prichina_oshibki_zapisi(kod);
-        const QString slova = prichina.left(prichina.indexOf(QStringLiteral(" (код ")));
+        const QString slova = prichina.left(prichina.indexOf(QStringLiteral(", код ")));
         QVERIFY2(!slova.isEmpty() && slova.at(0).script() == QChar::Script_Cyrillic, qPrintable(prichina));
         QVERIFY2(!slova.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(prichina));
         QVERIFY2(!prichina.endsWith(QLatin1Char('.')), qPrintable(prichina));

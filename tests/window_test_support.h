@@ -1,8 +1,8 @@
 #pragma once
 
 // What the window tests share to drive the real window as a user does: finding a widget by object name,
-// clicking tiles and check/radio buttons, typing, letting the event loop settle between actions, and catching
-// the debug lines a pass prints.
+// clicking tiles and check/radio buttons, typing, letting the event loop settle between actions, matching a
+// message that names a file made at the press, and catching the debug lines a pass prints.
 // Each test keeps its own MainWindowAccess, since each reaches different private fields.
 
 #include <QtTest>
@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "app/window/myradwidget.h"
@@ -115,6 +116,15 @@ inline QString press_report(const QObject &window, const QString &folder)
         if (!before.contains(f))
             return QDir(folder).filePath(f);
     return QString();
+}
+
+// Whether `text` is `before`, then a run that `pattern` matches, then `after`, as written: for a message that
+// names a file whose name is made at the press (a date, a fresh folder).
+inline bool text_around(const QString &text, const QString &before, const QString &pattern, const QString &after)
+{
+    const QRegularExpression whole(QStringLiteral("^") + QRegularExpression::escape(before) + pattern
+                                   + QRegularExpression::escape(after) + QStringLiteral("$"));
+    return whole.match(text).hasMatch();
 }
 
 // Typed as a user types, one character at a time (QTest::keyClicks drops non-Latin characters).

@@ -1,6 +1,7 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "document/noviy_fail.h"
 #include "document/report_cells.h"
 #include "app/window/report_messages.h"
 #include "report/report_tables.h"
@@ -12,7 +13,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -71,18 +71,38 @@ QString tablica_v_zakladke(word_object *document, word_object *bookmarks, const 
     return QString();
 }
 
+// The folder the template's private folder is made in. Qt names none when TMPDIR names a folder it cannot
+// resolve (a missing one, one behind a folder that cannot be entered); that one is then tried as TMPDIR
+// names it, so the message gives the folder and the system's reason rather than a folder made elsewhere.
+QString vremennaya_papka()
+{
+    const QString put = QDir::tempPath();
+    return put.isEmpty() ? QFile::decodeName(qgetenv("TMPDIR")) : put;
+}
+
 // The template copy goes into a private folder made for this press (never the program's folder), and
-// is removed as soon as the document has been made from it. Returns the document, or nullptr and why.
+// is removed as soon as the document has been made from it; the folder goes with it. Returns the document,
+// or nullptr and why, with the folder or the file tried.
 word_object *dokument_iz_shablona(word_object *documents, QString &prichina)
 {
-    QTemporaryDir papka;
-    if (!papka.isValid()) {
-        prichina = QStringLiteral("не удалось создать временную папку для шаблона.");
+    lichnaya_papka papka(vremennaya_papka());
+    if (papka.put().isEmpty()) {
+        prichina = QStringLiteral("не удалось создать временную папку для шаблона (") + papka.oshibka()
+                   + QStringLiteral(").");
         return nullptr;
     }
-    const QString put_kopii = QDir::fromNativeSeparators(papka.path()) + QStringLiteral("/blank_new.dot");
-    if (!QFile::copy(QStringLiteral(":/blanks/blank_new.dot"), put_kopii)) {
+    const QString put_kopii = papka.put() + QStringLiteral("/blank_new.dot");
+    QFile shablon(QStringLiteral(":/blanks/blank_new.dot"));
+    // The resources are part of the program: a template that cannot be read is a broken build, not a folder.
+    if (!shablon.open(QIODevice::ReadOnly)) {
         prichina = QStringLiteral("не удалось скопировать шаблон отчета.");
+        return nullptr;
+    }
+    // Written with the program's own calls rather than QFile::copy, whose reason comes in English and
+    // whose errno may be that of its own clean-up.
+    QString oshibka;
+    if (!zapisat_kopiyu(put_kopii, shablon.readAll(), &oshibka)) {
+        prichina = QStringLiteral("не удалось скопировать шаблон отчета (") + oshibka + QStringLiteral(").");
         return nullptr;
     }
     word_object *document = documents->querySubObject("Add(QVariant)", put_kopii);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <csignal>
+
 namespace {
 
 const char *const gl_peremennaya = "QT_XCB_GL_INTEGRATION";
@@ -22,6 +24,9 @@ void podgotovit_zapusk()
         qputenv(gl_peremennaya, "none");
         gl_vyklyuchen_zdes = true;
     }
+    // Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, whose default ends the program at
+    // once, with everything typed. Ignored, the write fails with EFBIG like any other, and the report says so.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void nastroit_prilozhenie()

@@ -1,0 +1,118 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+
+#include "app/window/mainwindow.h"
+#include "app/window/report_messages.h"
+#include "app/window/zapusk.h"
+#include "document/word_automation.h"
+#include "folder_test_support.h"
+#include "window_test_support.h"
+
+#include <csignal>
+#include <cstdio>
+
+// The report pressed under a file-size limit, in the program as it starts: the test runs its own binary
+// again as a child, through the program's start-up, under `ulimit -f`. Only the program's start-up can say
+// whether a write past the limit ends the process, so the child touches no signal itself.
+
+namespace {
+
+const char *const flag_rebenka = "--press-report-under-limit";
+
+// The child: the program's start-up, a window with a method chosen, one press. Prints every message the press
+// shows, one a line, and ends with 0; a press that ends the program ends the child before that.
+int nazhat_v_rebenke(int argc, char *argv[])
+{
+    const QString dokumenti = QFile::decodeName(argv[2]);
+    podgotovit_zapusk();
+    QApplication app(argc, argv);
+    nastroit_prilozhenie();
+    word_object::ustanovit_papku_dokumentov(dokumenti);
+    word_object::ustanovit_otkrivatel([](const QUrl &) { return true; });
+    QStringList soobsheniya;
+    ustanovit_pokaz_soobsheniy([&soobsheniya](const QString &text) { soobsheniya << text; });
+    {
+        MainWindow w;
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
+        window_test::press_report(w, dokumenti);
+    }
+    ustanovit_pokaz_soobsheniy(nullptr);
+    for (const QString &s : soobsheniya)
+        std::fputs((s + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+class tst_report_file_limit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // An ignored signal stays ignored in the programs started after: the child must begin with the
+        // default action, as a program started from the desktop does, or this test would hide whether the
+        // program ignores it itself.
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+    // The template (about 114 KB) is the first file of the press to meet a 100-block limit: the press says
+    // why and where, the program goes on, and the temporary folder is left as it was.
+    void press_past_a_file_size_limit_is_reported()
+    {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString dokumenti = zdes.filePath(QStringLiteral("dokumenti"));
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        const QString runtime = zdes.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(dokumenti) && QDir().mkpath(vremennaya) && QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QProcess rebenok;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), vremennaya);
+        // Without a runtime folder of its own the platform makes one in the temporary folder.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        rebenok.setProcessEnvironment(env);
+        // The paths go as the shell's positional arguments, never inside its script.
+        rebenok.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("ulimit -f 100; exec \"$0\" \"$@\""),
+                       QCoreApplication::applicationFilePath(), QLatin1String(flag_rebenka), dokumenti});
+        QVERIFY(rebenok.waitForFinished(120000));
+        const QString vivod = QString::fromUtf8(rebenok.readAllStandardOutput());
+        const QByteArray oshibki = rebenok.readAllStandardError().right(2000);
+        QVERIFY2(rebenok.exitStatus() == QProcess::NormalExit, ("the press ended the program: " + oshibki).constData());
+        QVERIFY2(rebenok.exitCode() == 0, oshibki.constData());
+
+        const QStringList soobsheniya = vivod.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(soobsheniya.size(), 1);
+        const QString &s = soobsheniya.first();
+        QVERIFY2(s.startsWith(QStringLiteral("Отчет не сформирован: ")), qPrintable(s));
+        QVERIFY2(s.contains(QStringLiteral("файл слишком велик")), qPrintable(s));
+        QVERIFY2(window_test::text_around(
+                     s, QStringLiteral("Отчет не сформирован: не удалось скопировать шаблон отчета (") + vremennaya
+                            + QLatin1Char('/'),
+                     QStringLiteral("[^/]+"), QStringLiteral("/blank_new.dot: файл слишком велик).")),
+                 qPrintable(s));
+        QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
+        QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], flag_rebenka) == 0)
+        return nazhat_v_rebenke(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_report_file_limit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_report_file_limit.moc"
