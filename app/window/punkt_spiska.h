@@ -5,7 +5,7 @@
 // boxes): the box's current entry is the entry in use. A pick from the list, the arrow keys and the wheel
 // move the current entry and are taken at once; typing never moves it, so what is typed counts only when
 // the editing ends, and then only as an entry's whole text. A text that picked nothing gives way to the
-// entry in use.
+// entry in use. The pipe material box is connected the same way (podklyuchit_vvod), but takes any text.
 
 #include <QAbstractItemView>
 #include <QComboBox>
