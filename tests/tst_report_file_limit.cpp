@@ -46,6 +46,28 @@ int nazhat_v_rebenke(int argc, char *argv[])
     return 0;
 }
 
+const char *const flag_pisatelya = "--start-a-writer";
+
+// The child: the program's start-up, then a program started from it writes past a file-size limit of its own.
+// Prints how that program ended: "crash" when the signal ended it, as it ends a program started from a
+// desktop, else "exit <code>".
+int zapustit_pisatelya(int argc, char *argv[])
+{
+    podgotovit_zapusk();
+    QCoreApplication app(argc, argv);
+    QProcess pisatel;
+    pisatel.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("ulimit -f 1; exec head -c 4096 /dev/zero > \"$0\""),
+                                              QFile::decodeName(argv[2])});
+    if (!pisatel.waitForFinished(60000))
+        return 1;
+    const QString kak = pisatel.exitStatus() == QProcess::CrashExit ? QStringLiteral("crash")
+                                                                    : QStringLiteral("exit %1").arg(pisatel.exitCode());
+    std::fputs(kak.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 class tst_report_file_limit : public QObject
@@ -103,12 +125,28 @@ private slots:
         QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
         QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
     }
+
+    // The program keeps the signal from ending itself, not from ending the programs it starts (the launcher
+    // that opens a report, and what that starts): theirs is the usual action.
+    void programs_started_keep_the_signal_action()
+    {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QProcess rebenok;
+        rebenok.start(QCoreApplication::applicationFilePath(),
+                      {QLatin1String(flag_pisatelya), zdes.filePath(QStringLiteral("pisatel"))});
+        QVERIFY(rebenok.waitForFinished(120000));
+        QCOMPARE(rebenok.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(rebenok.readAllStandardOutput()), QStringLiteral("crash"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], flag_rebenka) == 0)
         return nazhat_v_rebenke(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], flag_pisatelya) == 0)
+        return zapustit_pisatelya(argc, argv);
     QCoreApplication app(argc, argv);
     tst_report_file_limit test;
     QTEST_SET_MAIN_SOURCE_PATH
