@@ -4,13 +4,16 @@
 #include <QFont>
 #include <QtGlobal>
 
-#include <csignal>
+#include <signal.h>
 
 namespace {
 
 const char *const gl_peremennaya = "QT_XCB_GL_INTEGRATION";
 // Whether the variable above was set here rather than by the user.
 bool gl_vyklyuchen_zdes = false;
+
+// The signal's handler does nothing: the call that raised it fails with its own error.
+extern "C" void propustit_signal(int) {}
 
 } // namespace
 
@@ -25,8 +28,14 @@ void podgotovit_zapusk()
         gl_vyklyuchen_zdes = true;
     }
     // Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, whose default ends the program at
-    // once, with everything typed. Ignored, the write fails with EFBIG like any other, and the report says so.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // once, with everything typed. Caught, the write fails with EFBIG like any other, and the report says so.
+    // Caught rather than ignored: an ignored signal stays ignored in the programs started from here (the
+    // launcher that opens a report, and what it starts), a caught one is theirs again from their start.
+    struct sigaction deystvie = {};
+    deystvie.sa_handler = propustit_signal;
+    sigemptyset(&deystvie.sa_mask);
+    deystvie.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &deystvie, nullptr);
 }
 
 void nastroit_prilozhenie()
