@@ -80,15 +80,6 @@ void focus(MainWindow &w, QWidget *box)
     QVERIFY(box->hasFocus());
 }
 
-// Replaces the box's text by typing, one character at a time.
-void type_over(MainWindow &w, QComboBox *box, const QString &text)
-{
-    focus(w, box);
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-    type_text(box, text);
-}
-
 // Gives the box the keyboard focus with a click into its text, as the user does: the layer boxes take it by
 // click only.
 void fokus_shchelchkom(MainWindow &w, QComboBox *box)
@@ -128,6 +119,15 @@ void fokus_v_spisok(MainWindow &w, QComboBox *box)
         fokus_shchelchkom(w, box);
     else
         focus(w, box);
+}
+
+// Replaces the box's text by typing, one character at a time, the focus put into the box as the user puts it.
+void type_over(MainWindow &w, QComboBox *box, const QString &text)
+{
+    fokus_v_spisok(w, box);
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    type_text(box, text);
 }
 
 // The pipe of the first size with nptp, outdoors (where the mode counts) or in a room.
@@ -755,10 +755,7 @@ private slots:
             pick_entry(b, items(b).constLast());
         const int before = b->currentIndex();
         QVERIFY(b->itemText(before) != taken);
-        fokus_v_spisok(w, b);
-        b->lineEdit()->selectAll();
-        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
-        type_text(b, typed);
+        type_over(w, b, typed);
         QCOMPARE(b->currentIndex(), before);
 
         // The arrow at the right end of the box opens the list.
@@ -871,10 +868,7 @@ private slots:
         QVERIFY(own_enabled(b));
         const QString in_use = b->currentText();
         QVERIFY(in_use != typed);
-        fokus_v_spisok(w, b);
-        b->lineEdit()->selectAll();
-        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
-        type_text(b, typed);
+        type_over(w, b, typed);
         QCOMPARE(b->currentText(), typed);
 
         MainWindow picked;
@@ -913,9 +907,7 @@ private slots:
         QComboBox *b = widget<QComboBox>(*w, box);
         QVERIFY(b->findText(typed) >= 0);
         QVERIFY(b->currentText() != typed);
-        fokus_v_spisok(*w, b);
-        b->lineEdit()->selectAll();
-        type_text(b, typed);
+        type_over(*w, b, typed);
         QCOMPARE(b->currentText(), typed);
         delete w;
         settle();

@@ -135,6 +135,6 @@ MainWindow::~MainWindow()
                &MainWindow::okonchanie_vvoda_mestopolojeniya);
     otsoedinit_sloy_boxes();
     otsoedinit_spiski_punktov();
-    otklyuchit_spisok(ui->cmbx_material_d_n_st, this);
+    otklyuchit_vvod(ui->cmbx_material_d_n_st, this);
     delete ui;
 }

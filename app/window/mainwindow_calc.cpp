@@ -60,7 +60,7 @@ void MainWindow::init_spiski_punktov()
 void MainWindow::otsoedinit_spiski_punktov()
 {
     for (QComboBox *box : spiski_punktov)
-        otklyuchit_spisok(box, this);
+        otklyuchit_vvod(box, this);
 }
 
 const char *MainWindow::zapustit_metod(bool fl)

@@ -177,7 +177,7 @@ void MainWindow::otsoedinit_sloy_boxes()
 {
     for (int k = 0; k < 6; ++k) {
         QComboBox *box = sloy_box[k];
-        otklyuchit_spisok(box, this);
+        otklyuchit_vvod(box, this);
         box->model()->disconnect(this);
     }
 }

@@ -55,5 +55,6 @@ void MainWindow::init_material_box()
     QComboBox *box = ui->cmbx_material_d_n_st;
     indeks_materiala_v_dele = box->currentIndex();
     // Any text is a material text, taken whole once the editing ends; a pick is taken at once.
-    podklyuchit_vvod(box, this, [this] { vzyat_material(); }, [this] { vzyat_material(); });
+    const auto vzyat = [this] { vzyat_material(); };
+    podklyuchit_vvod(box, this, vzyat, vzyat);
 }

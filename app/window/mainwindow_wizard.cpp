@@ -59,7 +59,8 @@ void MainWindow::start_condition()
 void MainWindow::receiveGroup_from_MRW(QString group2recieve, QString myrusname2recieve, QString myengname2recieve)
 {
     Q_UNUSED(myrusname2recieve)
-    // Tiles take no focus, so a click leaves the typing in the location field unfinished: finish it first, so
+    // The tile has ended the editing of the focused input before it reported the click; the location field is
+    // settled here all the same, also where its text changed while the field did not hold the focus, so
     // that the remembered location below and this click's pass see the settlement whose values are in use.
     vzat_mestopolojenie_iz_polya();
 

@@ -118,7 +118,7 @@ inline void dopolnyat_kak_napisano(QComboBox *box)
 }
 
 // Undoes podklyuchit_vvod (and so podklyuchit_spisok) before the widgets are taken down.
-inline void otklyuchit_spisok(QComboBox *box, QObject *kontekst)
+inline void otklyuchit_vvod(QComboBox *box, QObject *kontekst)
 {
     box->lineEdit()->disconnect(kontekst);
     QObject::disconnect(box, QOverload<int>::of(&QComboBox::activated), kontekst, nullptr);
