@@ -885,6 +885,71 @@ private slots:
         QCOMPARE(state(w), state(picked));
     }
 
+    // A click into another box ends the material box's editing; the refill that follows rebuilds the layer
+    // boxes while the focus moves into one of them. The focus must end in the box clicked, so that what is
+    // typed next goes there, as after a pick of the same material.
+    void click_that_ends_the_editing_keeps_the_focus_there_data()
+    {
+        QTest::addColumn<QString>("method");      // of a pipe outdoors, layers by hand
+        QTest::addColumn<double>("q");            // zptp's heat flux, for three layers
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("clicked");
+        const QString plastic = QStringLiteral("Пластик"), copper = QStringLiteral("Медь (мм)");
+        QTest::newRow("zvpdvtz, plastic, outer size") << "zvpdvtz" << 0.0 << plastic
+                                                      << "cmbx_ins_narujniy_sloy_tiporazmer";
+        QTest::newRow("zvpdvtz, copper, outer line") << "zvpdvtz" << 0.0 << copper << "cmbx_ins_narujniy_sloy_name";
+        QTest::newRow("zptp, plastic, middle line") << "zptp" << 10.0 << plastic << "cmbx_ins_sredniy_sloy_name";
+        QTest::newRow("zptp, plastic, middle size") << "zptp" << 10.0 << plastic
+                                                    << "cmbx_ins_sredniy_sloy_tiporazmer";
+    }
+    void click_that_ends_the_editing_keeps_the_focus_there()
+    {
+        QFETCH(QString, method);
+        QFETCH(double, q);
+        QFETCH(QString, material);
+        QFETCH(QString, clicked);
+        auto nastroit = [&](MainWindow &okno) {
+            choose(okno, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), method);
+            if (q > 0)
+                widget<QDoubleSpinBox>(okno, "q_zptp")->setValue(q);
+            click_button(widget<QAbstractButton>(okno, "chb_ins_vnutrenniy_sloy"));   // by hand
+            QApplication::setActiveWindow(&okno);
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+        };
+        // A click into the box, then "20" typed wherever the focus is.
+        auto shchelknut_i_napechatat = [&](MainWindow &okno) {
+            QComboBox *b = widget<QComboBox>(okno, clicked);
+            QVERIFY(b->isEnabled());
+            QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
+            QWidget *fokus = QApplication::focusWidget();
+            QVERIFY(fokus);
+            type_text(fokus, QStringLiteral("20"));
+        };
+        // What the window shows once "20" is typed; read before the other window takes the focus, which ends
+        // the editing of this one.
+        auto itog = [&](MainWindow &okno) {
+            return QStringList{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                               widget<QComboBox>(okno, clicked)->currentText(),
+                               widget<QDoubleSpinBox>(okno, "kt_zapasa_ti_pokr")->text(), state(okno)};
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        type_over(w, widget<QComboBox>(w, "cmbx_material_d_n_st"), material);
+        QVERIFY(A::material(w) != material);
+        shchelknut_i_napechatat(w);
+        QCOMPARE(A::material(w), material);
+        const QStringList typed = itog(w);
+        QCOMPARE(typed.at(0), clicked);
+
+        MainWindow picked;
+        picked.show();
+        nastroit(picked);
+        pick_entry(widget<QComboBox>(picked, "cmbx_material_d_n_st"), material);
+        shchelknut_i_napechatat(picked);
+        QCOMPARE(typed, itog(picked));
+    }
+
     // Taking down a shown window while a list box holds another entry typed whole: hiding the window ends
     // the editing, which must reach nothing of the window any more.
     void closing_with_a_typed_entry_data()

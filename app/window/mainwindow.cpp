@@ -136,5 +136,6 @@ MainWindow::~MainWindow()
     otsoedinit_sloy_boxes();
     otsoedinit_spiski_punktov();
     otklyuchit_vvod(ui->cmbx_material_d_n_st, this);
+    otklyuchit_vvod(ui->cmbx_d_n_st, this);
     delete ui;
 }

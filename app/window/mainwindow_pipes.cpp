@@ -57,4 +57,8 @@ void MainWindow::init_material_box()
     // Any text is a material text, taken whole once the editing ends; a pick is taken at once.
     const auto vzyat = [this] { vzyat_material(); };
     podklyuchit_vvod(box, this, vzyat, vzyat);
+    // The size box follows its text at every change; when the editing ends, a typed entry becomes its current
+    // one (no text changes, so no pass), which an open list then highlights.
+    QComboBox *razmery = ui->cmbx_d_n_st;
+    podklyuchit_konec_vvoda(razmery, this, [razmery] { vzat_punkt(razmery, razmery->currentText()); });
 }

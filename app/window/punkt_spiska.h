@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "app/window/konec_vvoda.h"
+
 // The item the box has in use: its current entry, whatever is being typed over it.
 inline QString punkt_v_dele(const QComboBox *box)
 {
@@ -80,16 +82,21 @@ inline void vydelit_tekushiy_v_spiske(QComboBox *box)
         spisok->scrollTo(tekushiy);
 }
 
-// Connects an editable box with kontekst as the receiver: konec runs when the editing ends (Return, Enter or
-// the focus gone, after the completion), vybor at a pick by the list, the arrow keys or the wheel, which
-// counts at once (a move onto the text that stands typed changes no text and so reaches no text slot).
+// Connects the end of the editing of an editable box with kontekst as the receiver: konec runs when the
+// editing ends (Return, Enter, the focus gone or a drop, after the completion), with the text trimmed of the
+// blanks around it (konec_vvoda).
+template <typename Konec>
+void podklyuchit_konec_vvoda(QComboBox *box, QObject *kontekst, Konec konec)
+{
+    QObject::connect(new konec_vvoda(box), &konec_vvoda::zakonchen, kontekst, konec);
+}
+
+// As podklyuchit_konec_vvoda, and vybor runs at a pick by the list, the arrow keys or the wheel, which counts
+// at once (a move onto the text that stands typed changes no text and so reaches no text slot).
 template <typename Konec, typename Vybor>
 void podklyuchit_vvod(QComboBox *box, QObject *kontekst, Konec konec, Vybor vybor)
 {
-    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, kontekst, [box, konec] {
-        konec();
-        vydelit_tekushiy_v_spiske(box);
-    });
+    podklyuchit_konec_vvoda(box, kontekst, konec);
     QObject::connect(box, QOverload<int>::of(&QComboBox::activated), kontekst, vybor);
 }
 
@@ -117,10 +124,11 @@ inline void dopolnyat_kak_napisano(QComboBox *box)
         dopolnenie->setCaseSensitivity(Qt::CaseSensitive);
 }
 
-// Undoes podklyuchit_vvod (and so podklyuchit_spisok) before the widgets are taken down.
+// Undoes podklyuchit_konec_vvoda and podklyuchit_vvod (and so podklyuchit_spisok) before the widgets are taken
+// down: hiding a closing window ends the editing of its focused box.
 inline void otklyuchit_vvod(QComboBox *box, QObject *kontekst)
 {
-    box->lineEdit()->disconnect(kontekst);
+    delete konec_vvoda::u_boxa(box);
     QObject::disconnect(box, QOverload<int>::of(&QComboBox::activated), kontekst, nullptr);
 }
 
