@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -128,6 +129,30 @@ void type_over(MainWindow &w, QComboBox *box, const QString &text)
     box->lineEdit()->selectAll();
     QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
     type_text(box, text);
+}
+
+// The window set up by the wizard's choices (object, placement, method), then "hand" for layers by hand and
+// "material=..." and "size=..." picked for the pipe.
+void nastroit_okno(MainWindow &w, const QStringList &setup)
+{
+    choose(w, setup.at(0), setup.at(1), setup.at(2));
+    for (const QString &s : setup.mid(3)) {
+        if (s == QLatin1String("hand"))
+            click_button(widget<QAbstractButton>(w, "chb_ins_vnutrenniy_sloy"));
+        else if (s.startsWith(QLatin1String("material=")))
+            pick_entry(widget<QComboBox>(w, "cmbx_material_d_n_st"), s.mid(9));
+        else if (s.startsWith(QLatin1String("size=")))
+            pick_entry(widget<QComboBox>(w, "cmbx_d_n_st"), s.mid(5));
+    }
+}
+
+// Ends the editing of the box as the user does: "R" with Return, "F" with the focus moving on.
+void zakonchit_vvod(MainWindow &w, QComboBox *box, const QString &kak)
+{
+    if (kak == QLatin1String("R"))
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    else
+        widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
 }
 
 // The pipe of the first size with nptp, outdoors (where the mode counts) or in a room.
@@ -849,15 +874,7 @@ private slots:
         QFETCH(bool, entry);
         QFETCH(QString, tile);
         auto nastroit = [&](MainWindow &okno) {
-            choose(okno, setup.at(0), setup.at(1), setup.at(2));
-            for (const QString &s : setup.mid(3)) {
-                if (s == QLatin1String("hand"))
-                    click_button(widget<QAbstractButton>(okno, "chb_ins_vnutrenniy_sloy"));
-                else if (s.startsWith(QLatin1String("material=")))
-                    pick_entry(widget<QComboBox>(okno, "cmbx_material_d_n_st"), s.mid(9));
-                else if (s.startsWith(QLatin1String("size=")))
-                    pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), s.mid(5));
-            }
+            nastroit_okno(okno, setup);
             if (!setup2.isEmpty())
                 choose(okno, setup2.at(0), setup2.at(1), setup2.at(2));
         };
@@ -883,6 +900,154 @@ private slots:
         QCOMPARE(b->currentText(), entry ? widget<QComboBox>(picked, box)->currentText() : in_use);
         QCOMPARE(shown_layers(w), shown_layers(picked));
         QCOMPARE(state(w), state(picked));
+    }
+
+    // A typed text counts without the blanks around it wherever it is taken when the editing ends: the box
+    // shows it trimmed, Return adds no look-alike of an entry to the list, and the figures and the report are
+    // those of a pick of the entry; blanks alone count as an empty text typed.
+    void typed_text_counts_without_the_blanks_around_it_data()
+    {
+        QTest::addColumn<QStringList>("setup");   // as nastroit_okno takes it
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end");         // "R" Return, "F" the focus moving on
+        const QString nbsp(QChar(0x00A0));
+        const QStringList steel{"truboprovod", "na_ulice", "nptp", "material=Сталь", "size=50 (57)"};
+        const QStringList inch{"truboprovod", "na_ulice", "nptp", "material=Медь (дюйм)", "size=1 (25,4)"};
+        const QStringList hand{"truboprovod", "na_ulice", "nptp", "hand"};
+        QTest::newRow("steel, a blank after, Return") << steel << "cmbx_material_d_n_st" << "Сталь " << "R";
+        QTest::newRow("steel, a blank before, focus") << steel << "cmbx_material_d_n_st" << " Сталь" << "F";
+        QTest::newRow("copper, no-break spaces, Return")
+            << steel << "cmbx_material_d_n_st" << nbsp + QStringLiteral("Медь (мм)") + nbsp << "R";
+        QTest::newRow("plastic, blanks, focus") << steel << "cmbx_material_d_n_st" << "  Пластик " << "F";
+        QTest::newRow("material, blanks alone, Return") << steel << "cmbx_material_d_n_st" << "   " << "R";
+        QTest::newRow("inch size mapped, a blank after, Return") << inch << "cmbx_d_n_st" << "1/2 (12,7) " << "R";
+        QTest::newRow("steel size, blanks, focus") << steel << "cmbx_d_n_st" << " 80 (88,9) " << "F";
+        QTest::newRow("winter mode, blanks, Return") << steel << "cmbx_rejim_raboti_nptp"
+                                                     << QLatin1Char(' ') + zimnee + nbsp << "R";
+        QTest::newRow("mode, blanks alone, focus") << steel << "cmbx_rejim_raboti_nptp" << "  " << "F";
+        QTest::newRow("paint cover, a blank after, focus") << hand << "cmbx_pokritie" << "Краска " << "F";
+        QTest::newRow("inner line, a blank before, Return") << hand << "cmbx_ins_vnutrenniy_sloy_name"
+                                                            << " Corvana R4" << "R";
+    }
+    void typed_text_counts_without_the_blanks_around_it()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        QComboBox *sizes = nullptr;
+        auto pokazano = [&](MainWindow &okno) {
+            QComboBox *b = widget<QComboBox>(okno, box);
+            sizes = widget<QComboBox>(okno, "cmbx_d_n_st");
+            return QStringList{b->currentText(), items(b).join(QLatin1Char(';')), A::material(okno),
+                               sizes->currentText(), items(sizes).join(QLatin1Char(';')), computed(okno)};
+        };
+        MainWindow w;
+        w.show();
+        nastroit_okno(w, setup);
+        QComboBox *b = widget<QComboBox>(w, box);
+        const QStringList list = items(b);
+        type_over(w, b, typed);
+        zakonchit_vvod(w, b, end);
+        const QString trimmed = typed.trimmed();
+        const bool entry = list.contains(trimmed);
+        QVERIFY(entry || trimmed.isEmpty());
+        if (entry) {
+            QCOMPARE(b->currentText(), trimmed);
+            QCOMPARE(items(b), list);
+        }
+        // A fresh pass changes nothing: the result shown is that of the text taken.
+        const QString shown = computed(w);
+        A::pass(w);
+        QCOMPARE(computed(w), shown);
+
+        MainWindow picked;
+        picked.show();
+        nastroit_okno(picked, setup);
+        if (entry) {
+            pick_entry(widget<QComboBox>(picked, box), trimmed);
+        } else {
+            type_over(picked, widget<QComboBox>(picked, box), QString());
+            zakonchit_vvod(picked, widget<QComboBox>(picked, box), end);
+        }
+        QCOMPARE(pokazano(w), pokazano(picked));
+        QCOMPARE(report_rows(w), report_rows(picked));
+    }
+
+    // A text dropped onto a box counts as typed there with the editing ended at the drop: the material box
+    // takes any text, a list box an entry alone (else the entry in use comes back), and the blanks around it
+    // go. The line edit puts the text where it falls: before the text there, or into a box emptied by typing.
+    void dropped_text_counts_as_typed_and_ended_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("emptied");   // the box's text typed away first, the box keeping the focus
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("shown");  // what the box shows after the drop
+        QTest::newRow("material, a word before another input's focus")
+            << "cmbx_material_d_n_st" << false << "Пластик " << "Пластик Сталь";
+        QTest::newRow("material, blanks around, into the emptied box")
+            << "cmbx_material_d_n_st" << true << "\tМедь (мм)\n" << "Медь (мм)";
+        QTest::newRow("mode, a word before: no entry") << "cmbx_rejim_raboti_nptp" << false << "зимнее " << letnee;
+        QTest::newRow("mode, an entry into the emptied box")
+            << "cmbx_rejim_raboti_nptp" << true << QLatin1Char(' ') + zimnee << zimnee;
+        QTest::newRow("cover, an entry into the emptied box")
+            << "cmbx_pokritie" << true << "Краска " << "Краска";
+        QTest::newRow("inner line, a word before: no entry")
+            << "cmbx_ins_vnutrenniy_sloy_name" << false << "Corvana " << "Corvana R1";
+    }
+    void dropped_text_counts_as_typed_and_ended()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, emptied);
+        QFETCH(QString, dropped);
+        QFETCH(QString, shown);
+        const QStringList setup{"truboprovod", "na_ulice", "nptp", "hand", "material=Сталь", "size=50 (57)"};
+        MainWindow w;
+        w.show();
+        nastroit_okno(w, setup);
+        QComboBox *b = widget<QComboBox>(w, box);
+        const QString before = state(w);
+        const QStringList list = items(b);
+        QWidget *fokus = widget<QDoubleSpinBox>(w, "kt_zapasa_akses");
+        if (emptied) {
+            type_over(w, b, QString());
+            fokus = b;
+        } else {
+            focus(w, fokus);
+        }
+
+        // A drag that enters the box's text at its left end and is dropped there.
+        QMimeData tekst;
+        tekst.setText(dropped);
+        const QPoint tochka(0, b->lineEdit()->height() / 2);
+        QDragEnterEvent enter(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b->lineEdit(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b->lineEdit(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(b->currentText(), shown);
+        QCOMPARE(QApplication::focusWidget(), fokus);
+        QCOMPARE(items(b), list);
+        const QString after = state(w);
+        A::pass(w);
+        QCOMPARE(state(w), after);
+
+        MainWindow same;
+        same.show();
+        nastroit_okno(same, setup);
+        QComboBox *b2 = widget<QComboBox>(same, box);
+        if (list.contains(shown)) {
+            pick_entry(b2, shown);
+        } else if (box == QLatin1String("cmbx_material_d_n_st")) {
+            type_over(same, b2, shown);
+            zakonchit_vvod(same, b2, QStringLiteral("F"));
+        } else {
+            QCOMPARE(after, before);
+        }
+        QCOMPARE(A::material(w), A::material(same));
+        QCOMPARE(after, state(same));
     }
 
     // A click into another box ends the material box's editing; the refill that follows rebuilds the layer
