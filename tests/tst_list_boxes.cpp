@@ -751,20 +751,29 @@ private slots:
     }
 
     // Opening the drop-down list ends the editing; a typed entry taken then is the one the open list
-    // highlights, and Escape leaves it in use.
+    // highlights, alone, and closing the list (Escape, or Return on the highlighted entry) leaves it in use. The
+    // size box follows its text at every change; its open list highlights the size that stands typed.
     void open_list_highlights_the_entry_in_use_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("vruchnuyu");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("taken");
+        QTest::addColumn<bool>("f4");        // the list opened with F4, else by a click on the arrow
+        QTest::addColumn<bool>("vvod");      // closed with Return, else with Escape
         QTest::newRow("mode") << "cmbx_rejim_raboti_zptp" << false << QStringLiteral("На открытом воздухе в з")
-                              << zimnee;
-        QTest::newRow("cover") << "cmbx_pokritie" << true << QStringLiteral("Кр") << QStringLiteral("Краска");
+                              << zimnee << false << false;
+        QTest::newRow("cover") << "cmbx_pokritie" << true << QStringLiteral("Кр") << QStringLiteral("Краска") << false
+                               << false;
         QTest::newRow("middle line") << "cmbx_ins_sredniy_sloy_name" << true << QStringLiteral("Corvana L1")
-                                     << QStringLiteral("Corvana L1");
+                                     << QStringLiteral("Corvana L1") << false << false;
         QTest::newRow("material") << "cmbx_material_d_n_st" << false << QStringLiteral("Пл")
-                                  << QStringLiteral("Пластик");
+                                  << QStringLiteral("Пластик") << false << false;
+        QTest::newRow("mode, F4 and Return") << "cmbx_rejim_raboti_zptp" << false << zimnee << zimnee << true << true;
+        QTest::newRow("pipe size") << "cmbx_d_n_st" << false << QStringLiteral("40 (48,3)")
+                                   << QStringLiteral("40 (48,3)") << false << false;
+        QTest::newRow("pipe size, F4 and Return") << "cmbx_d_n_st" << false << QStringLiteral("40 (48,3)")
+                                                  << QStringLiteral("40 (48,3)") << true << true;
     }
     void open_list_highlights_the_entry_in_use()
     {
@@ -772,6 +781,8 @@ private slots:
         QFETCH(bool, vruchnuyu);
         QFETCH(QString, typed);
         QFETCH(QString, taken);
+        QFETCH(bool, f4);
+        QFETCH(bool, vvod);
         MainWindow w;
         w.show();
         okno_so_spiskom(w, vruchnuyu, QStringLiteral("truboprovod"), QStringLiteral("zptp"));
@@ -783,13 +794,16 @@ private slots:
         type_over(w, b, typed);
         QCOMPARE(b->currentIndex(), before);
 
-        // The arrow at the right end of the box opens the list.
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
+        if (f4)
+            QTest::keyClick(b, Qt::Key_F4);
+        else   // the arrow at the right end of the box
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() - 6, b->height() / 2));
         QVERIFY(b->view()->isVisible());
         QCOMPARE(b->currentText(), taken);
         QCOMPARE(b->view()->currentIndex().row(), b->currentIndex());
-        QVERIFY(b->view()->selectionModel()->isSelected(b->view()->currentIndex()));
-        QTest::keyClick(b->view(), Qt::Key_Escape);
+        QCOMPARE(b->view()->selectionModel()->selectedRows(b->modelColumn()),
+                 QModelIndexList{b->view()->currentIndex()});
+        QTest::keyClick(b->view(), vvod ? Qt::Key_Return : Qt::Key_Escape);
         QVERIFY(!b->view()->isVisible());
         QCOMPARE(b->currentText(), taken);
 
