@@ -878,6 +878,21 @@ private slots:
         QTest::newRow("no entry, then a method") << QStringList{"truboprovod", "na_ulice", "nptp"} << QStringList{}
                                                  << "cmbx_rejim_raboti_nptp" << QStringLiteral("xyz") << false
                                                  << "rw_tip_rascheta_zptp";
+        // The tile in use switches nothing, yet its click ends the editing all the same.
+        QTest::newRow("inner line, then the method in use")
+            << QStringList{"truboprovod", "na_ulice", "zvpdvtz", "hand"} << QStringList{}
+            << "cmbx_ins_vnutrenniy_sloy_name" << QStringLiteral("Corvana R3") << true << "rw_tip_rascheta_zvpdvtz";
+        QTest::newRow("material, then the object in use") << QStringList{"truboprovod", "na_ulice", "nptp"}
+                                                          << QStringList{} << "cmbx_material_d_n_st"
+                                                          << QStringLiteral("Медь (мм)") << true
+                                                          << "rw_tip_objecta_truboprovod";
+        QTest::newRow("inner size, then the placement in use")
+            << QStringList{"truboprovod", "v_pomeshenii", "ztnp", "hand"} << QStringList{}
+            << "cmbx_ins_vnutrenniy_sloy_tiporazmer" << QStringLiteral("6x15 (С-15)") << true
+            << "rw_razmeshenie_objecta_v_pomeshenii";
+        QTest::newRow("no entry, then the method in use") << QStringList{"truboprovod", "na_ulice", "nptp"}
+                                                          << QStringList{} << "cmbx_rejim_raboti_nptp"
+                                                          << QStringLiteral("xyz") << false << "rw_tip_rascheta_nptp";
     }
     void tile_click_ends_the_editing()
     {

@@ -195,8 +195,15 @@ void MyRadWidget::zakonchit_vvod()
 
 bool MyRadWidget::eventFilter(QObject *obj, QEvent *event)
 {
-    if (_isActive || !_isEnabled)
+    if (!_isEnabled)
         return false;
+    // A click on the tile in use switches nothing, yet ends the editing like any other click.
+    if (_isActive) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            zakonchit_vvod();
+        return false;
+    }
 
     switch (event->type()) {
     case QEvent::HoverLeave:

@@ -9,7 +9,8 @@ class QLabel;
 
 // A selection tile: a picture with an optional caption. Tiles with one group name behave like a radio group:
 // a left-button release selects the tile, clears the other tiles of its group and reports the choice through
-// sendGroup. A selected or disabled tile ignores the mouse completely.
+// sendGroup. Any left click on an enabled tile first ends the editing of the focused input; the selected
+// tile does nothing more, and a disabled tile ignores the mouse completely.
 class MyRadWidget : public QWidget
 {
     Q_OBJECT
