@@ -638,7 +638,8 @@ private slots:
     // while typing, the size list, the size and the result stay. A material's name fills its list only where
     // the size box does not hold it already, so the size chosen from it stays; any other text is the material
     // text, the list stays, and the result follows it. Steps: "+t" types t after the text, "=t" types t over
-    // it, "<" is Backspace, "R" Return, "F" the focus leaving, "D" the Down key; every key is typed alone.
+    // it, "<" is Backspace, "R" Return, "F" the focus leaving and coming back, "C" a click into another box,
+    // "D" the Down key; every key is typed alone.
     void material_typed_counts_when_editing_ends_data()
     {
         QTest::addColumn<QString>("material");   // picked first, with the size
@@ -664,10 +665,14 @@ private slots:
                                                          << plastic << "14" << plastic;
         QTest::newRow("a text that names no material") << inch << "1/2 (12,7)" << QStringList{"+x", "R"}
                                                        << inch + QLatin1Char('x') << inch << "1/2 (12,7)" << "";
+        QTest::newRow("a text that names no material, a click elsewhere")
+            << inch << "1/2 (12,7)" << QStringList{"+x", "C"} << inch + QLatin1Char('x') << inch << "1/2 (12,7)" << "";
         QTest::newRow("a text that names no material, then the material again")
             << inch << "1/2 (12,7)" << QStringList{"+x", "R", "<", "R"} << inch << inch << "1/2 (12,7)" << inch;
         QTest::newRow("steel typed wrong, then again") << steel << "50 (57)" << QStringList{"+x", "R", "<", "R"}
                                                        << steel << steel << "50 (57)" << "";
+        QTest::newRow("the arrow key onto the material typed") << steel << "50 (57)" << QStringList{"=Медь (мм)", "D"}
+                                                               << copper << copper << "6" << copper;
         QTest::newRow("the arrow key over a typo") << steel << "50 (57)" << QStringList{"+x", "D"} << copper
                                                    << copper << "6" << copper;
     }
@@ -724,6 +729,9 @@ private slots:
             } else if (step == QLatin1String("F")) {
                 widget<QDoubleSpinBox>(w, "kt_zapasa_akses")->setFocus();
                 focus(w, box);
+            } else if (step == QLatin1String("C")) {
+                QTest::mouseClick(widget<QDoubleSpinBox>(w, "kt_zapasa_akses"), Qt::LeftButton);
+                QVERIFY(!box->hasFocus());
             } else if (step == QLatin1String("D")) {
                 QTest::keyClick(box, Qt::Key_Down);
             }
@@ -734,6 +742,11 @@ private slots:
         QCOMPARE(items(sizes), pipe_sizes_for_material(listed)->sizes);
         QCOMPARE(sizes->currentText(), size_after);
         QCOMPARE(widget<QLabel>(w, "lbl_d_n_st")->text(), pipe_sizes_for_material(listed)->caption);
+        // The report names the material in use, whatever the box's current entry.
+        const QStringList rows = report_rows(w).filter(QStringLiteral(", диаметр: "));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains(QLatin1Char('=') + in_use + QStringLiteral(", диаметр: ")),
+                 qPrintable(rows.first()));
         // The result shown is the one the material in use computes: a pass now changes nothing.
         const QString shown = computed(w);
         A::pass(w);
