@@ -70,8 +70,9 @@ QString prichina_oshibki_zapisi(int kod)
     case EROFS:
         return QStringLiteral("диск доступен только для чтения");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("папка не найдена");
+    case ENOTDIR:
+        return QStringLiteral("это не папка");
     case EEXIST:
         return QStringLiteral("нет свободного имени файла");
     case EFBIG:

@@ -6,10 +6,10 @@
 
 // Why a file could not be written, for the user, always in Russian, lower case and with no final period,
 // since callers go on after it: the causes a write meets (no space, no permission, a read-only disk, a
-// missing folder, no free file name, a file too large, an I/O error, too many open files, a name too long)
-// in words of their own; any other cause as "ошибка записи, код N: <the system's text>", with no brackets of
-// its own, since callers put the reason in theirs. `kod` is the errno of the call that failed; EEXIST stands
-// for "every name tried was taken".
+// missing folder, a path that is no folder, no free file name, a file too large, an I/O error, too many open
+// files, a name too long) in words of their own; any other cause as "ошибка записи, код N: <the system's
+// text>", with no brackets of its own, since callers put the reason in theirs. `kod` is the errno of the call
+// that failed; EEXIST stands for "every name tried was taken".
 QString prichina_oshibki_zapisi(int kod);
 
 // Writes the bytes into `papka` under "<osnova>.docx", or "<osnova> (2).docx", "<osnova> (3).docx", ... when

@@ -638,7 +638,9 @@ private slots:
     {
         QTest::addColumn<QString>("vremennaya");
         QTest::addColumn<QString>("prichina");
-        QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("папка не найдена");
+        QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("это не папка");
+        // Qt names no temporary folder then; the one TMPDIR names is tried as named.
+        QTest::newRow("under a file") << QStringLiteral("under a file") << QStringLiteral("это не папка");
         QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("папка не найдена");
         QTest::newRow("read-only") << QStringLiteral("read-only") << QStringLiteral("нет прав на запись в эту папку");
     }
@@ -654,6 +656,8 @@ private slots:
         QString tmp = zdes.filePath(QStringLiteral("net_papki"));
         if (vremennaya == QLatin1String("file"))
             tmp = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (vremennaya == QLatin1String("under a file"))
+            tmp = folder_test::path_under_a_file(zdes.path());
         else if (vremennaya == QLatin1String("read-only"))
             tmp = folder_test::read_only_folder(zdes.path());
         const QStringList bilo = folder_test::entries_in(zdes.path());

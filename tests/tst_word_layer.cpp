@@ -465,7 +465,7 @@ private slots:
             sessiya b = novaya();
             QVERIFY(b.show().isEmpty());
             QVERIFY(b.app->oshibka_zapisi().startsWith(net_papki + QStringLiteral("/Расчет теплоизоляции ")));
-            QVERIFY(b.app->oshibka_zapisi().endsWith(QStringLiteral(".docx: папка не найдена")));
+            QVERIFY(b.app->oshibka_zapisi().endsWith(QStringLiteral(".docx: это не папка")));
             QVERIFY(b.app->zapisannie_faili().isEmpty());
             QVERIFY(!b.app->vo_vremennoy_papke());
         }
@@ -652,7 +652,7 @@ private slots:
         QTest::addColumn<QString>("roditel");
         QTest::addColumn<int>("predel");
         QTest::addColumn<QString>("prichina");
-        QTest::newRow("a file as parent") << QStringLiteral("file") << -1 << QStringLiteral("папка не найдена");
+        QTest::newRow("a file as parent") << QStringLiteral("file") << -1 << QStringLiteral("это не папка");
         QTest::newRow("missing parent") << QStringLiteral("missing") << -1 << QStringLiteral("папка не найдена");
         QTest::newRow("no parent") << QStringLiteral("none") << -1 << QStringLiteral("папка не найдена");
         QTest::newRow("copy cut short") << QStringLiteral("folder") << 4096 << QStringLiteral("файл слишком велик");
@@ -739,7 +739,7 @@ private slots:
         QTest::newRow("EPERM") << int(EPERM) << QStringLiteral("нет прав на запись в эту папку");
         QTest::newRow("EROFS") << int(EROFS) << QStringLiteral("диск доступен только для чтения");
         QTest::newRow("ENOENT") << int(ENOENT) << QStringLiteral("папка не найдена");
-        QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("папка не найдена");
+        QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("это не папка");
         QTest::newRow("EEXIST") << int(EEXIST) << QStringLiteral("нет свободного имени файла");
         QTest::newRow("EFBIG") << int(EFBIG) << QStringLiteral("файл слишком велик");
         QTest::newRow("EIO") << int(EIO) << QStringLiteral("ошибка ввода-вывода");
