@@ -88,6 +88,24 @@ inline QString read_only_folder(const QString &parent)
     return folder;
 }
 
+// A folder of the test's own inside `parent`, holding one file, "ostavit". Everyone may enter `parent` and
+// change the folder, so a piece run as an unprivileged user (without_root) could remove whatever it wrongly
+// took for its own. A test stands in it (current_folder_at) where a piece might take an empty path for a
+// folder: all such a piece can reach lies in the test's temporary folder, and the test sees the loss.
+inline QString folder_with_a_file(const QString &parent)
+{
+    const QFile::Permissions enter = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(parent, enter);
+    const QString folder = QDir(parent).filePath(QStringLiteral("tekushaya"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, enter | QFile::WriteGroup | QFile::WriteOther);
+    QFile f(QDir(folder).filePath(QStringLiteral("ostavit")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+    return folder;
+}
+
 // Every name in `folder`, hidden ones and links included; a test that must leave a folder empty reads this.
 inline QStringList entries_in(const QString &folder)
 {

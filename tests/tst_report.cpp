@@ -632,8 +632,9 @@ private slots:
     }
 
     // A temporary folder the template's private folder cannot be made in: the press says why and which
-    // folder, writes no report and leaves the folder as it was. Each row: what the temporary folder is, and
-    // the reason. Root, whom permissions do not stop, presses the read-only row as an unprivileged user.
+    // folder, writes no report and leaves the folder as it was, and the current directory too (the press
+    // stands in a folder of the test's own). Each row: what the temporary folder is, and the reason. Root,
+    // whom permissions do not stop, presses the read-only row as an unprivileged user.
     void unusable_temporary_folder_is_reported_data()
     {
         QTest::addColumn<QString>("vremennaya");
@@ -653,6 +654,9 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
         QTemporaryDir zdes;
         QVERIFY(zdes.isValid());
+        const QString tekushaya = folder_test::folder_with_a_file(zdes.filePath(QStringLiteral("rabochaya")));
+        folder_test::current_folder_at v_tekushey(tekushaya);
+        QVERIFY(v_tekushey.ok);
         QString tmp = zdes.filePath(QStringLiteral("net_papki"));
         if (vremennaya == QLatin1String("file"))
             tmp = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
@@ -674,6 +678,7 @@ private slots:
         QCOMPARE(soobsheniya, QStringList{QStringLiteral("Отчет не сформирован: не удалось создать временную папку для шаблона (")
                                           + tmp + QStringLiteral(": ") + prichina + QStringLiteral(").")});
         QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
+        QCOMPARE(folder_test::entries_in(tekushaya), QStringList{QStringLiteral("ostavit")});
         if (vremennaya == QLatin1String("read-only"))
             QCOMPARE(folder_test::entries_in(tmp), QStringList());
         QVERIFY(otkritie.isEmpty());

@@ -729,6 +729,54 @@ private slots:
         QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
     }
 
+    // A private folder that could not be made removes nothing when it goes: an empty path would be the current
+    // directory. The test stands in a folder of its own, under its temporary folder, holding one file, and
+    // finds both there afterwards. Each row: what the parent is. The read-only row runs as an unprivileged
+    // user, whom its permissions stop; the folder stood in may be changed by that user too.
+    void failed_private_folder_removes_nothing_data()
+    {
+        QTest::addColumn<QString>("roditel");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("under a file") << QStringLiteral("under a file");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("none") << QString();
+    }
+
+    void failed_private_folder_removes_nothing()
+    {
+        QFETCH(QString, roditel);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString tekushaya = folder_test::folder_with_a_file(zdes.filePath(QStringLiteral("rabochaya")));
+        const QStringList bilo = folder_test::entries_in(tekushaya);
+        QCOMPARE(bilo, QStringList{QStringLiteral("ostavit")});
+        folder_test::current_folder_at v_tekushey(tekushaya);
+        QVERIFY(v_tekushey.ok);
+
+        QString put;
+        if (roditel == QLatin1String("file"))
+            put = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (roditel == QLatin1String("under a file"))
+            put = folder_test::path_under_a_file(zdes.path());
+        else if (roditel == QLatin1String("missing"))
+            put = zdes.filePath(QStringLiteral("net_papki"));
+        else if (roditel == QLatin1String("read-only"))
+            put = folder_test::read_only_folder(zdes.path());
+        {
+            std::unique_ptr<folder_test::without_root> bez_root;
+            if (roditel == QLatin1String("read-only")) {
+                bez_root = std::make_unique<folder_test::without_root>();
+                if (!bez_root->ok)
+                    QSKIP("root cannot take an unprivileged user here, and folders made as root ignore permissions");
+            }
+            lichnaya_papka papka(put);
+            QVERIFY2(papka.put().isEmpty(), qPrintable(papka.put()));
+            QVERIFY(!papka.oshibka().isEmpty());
+        }
+        QCOMPARE(folder_test::entries_in(tekushaya), bilo);
+    }
+
     void write_error_reasons_are_russian_data()
     {
         QTest::addColumn<int>("kod");
