@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -152,6 +153,26 @@ private:
     bool signal_saved = false;
     bool limit_saved = false;
 };
+
+// The process's umask is `mask` while this lives, then as it was.
+class umask_at
+{
+public:
+    explicit umask_at(mode_t mask) : was(::umask(mask)) {}
+    ~umask_at() { ::umask(was); }
+    umask_at(const umask_at &) = delete;
+    umask_at &operator=(const umask_at &) = delete;
+
+private:
+    mode_t was;
+};
+
+// The permission bits of the file at `path` (set-id and sticky bits included); -1 when it cannot be read.
+inline int mode_of(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 // The current directory is `path` while this lives, then the one before; `ok` is false when `path` could not
 // be entered. A relative name written meanwhile lands in the test's own folder, where the test sees it.

@@ -631,6 +631,28 @@ private slots:
         QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
     }
 
+    // The report the press writes is the user's to change: made as files are made, 0666 less the umask.
+    void report_file_takes_the_umask_data()
+    {
+        QTest::addColumn<int>("maska");
+        QTest::newRow("022") << 0022;
+        QTest::newRow("077") << 0077;
+    }
+
+    void report_file_takes_the_umask()
+    {
+        QFETCH(int, maska);
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QString path;
+        {
+            folder_test::umask_at s_maskoy{mode_t(maska)};
+            path = press(w);
+        }
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QCOMPARE(QString::number(folder_test::mode_of(path), 8), QString::number(0666 & ~maska, 8));
+    }
+
     // A temporary folder the template's private folder cannot be made in: the press says why and which
     // folder, writes no report and leaves the folder as it was, and the current directory too (the press
     // stands in a folder of the test's own). Each row: what the temporary folder is, and the reason. Root,

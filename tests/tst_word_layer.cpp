@@ -777,6 +777,35 @@ private slots:
         QCOMPARE(folder_test::entries_in(tekushaya), bilo);
     }
 
+    // A report is made as files are made, 0666 less the umask; the template's copy read-only, 0444 less it.
+    // Each row: the umask.
+    void written_files_take_the_umask_data()
+    {
+        QTest::addColumn<int>("maska");
+        QTest::newRow("022") << 0022;
+        QTest::newRow("077") << 0077;
+        QTest::newRow("none") << 0;
+    }
+
+    void written_files_take_the_umask()
+    {
+        QFETCH(int, maska);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QString oshibka, otchet;
+        const QString kopiya = zdes.filePath(QStringLiteral("blank_new.dot"));
+        bool kopiya_zapisana = false;
+        {
+            folder_test::umask_at s_maskoy{mode_t(maska)};
+            otchet = zapisat_noviy_fail(zdes.path(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
+                                        QByteArrayLiteral("docx"), &oshibka);
+            kopiya_zapisana = zapisat_kopiyu(kopiya, QByteArrayLiteral("dot"), &oshibka);
+        }
+        QVERIFY2(!otchet.isEmpty() && kopiya_zapisana, qPrintable(oshibka));
+        QCOMPARE(QString::number(folder_test::mode_of(otchet), 8), QString::number(0666 & ~maska, 8));
+        QCOMPARE(QString::number(folder_test::mode_of(kopiya), 8), QString::number(0444 & ~maska, 8));
+    }
+
     void write_error_reasons_are_russian_data()
     {
         QTest::addColumn<int>("kod");
