@@ -23,6 +23,11 @@ QString zapisat_noviy_fail(const QString &papka, const QString &osnova, const QB
 // reason, and no part of the copy is left.
 bool zapisat_kopiyu(const QString &put, const QByteArray &bytes, QString *oshibka);
 
+// For tests: how a file written here is closed, in place of ::close (nullptr: ::close again), to meet a close
+// that fails, as on a network disk that refuses the write only then. Like ::close, it closes the descriptor
+// whatever it returns.
+void ustanovit_zakritie_faila(int (*zakrit)(int fd));
+
 // A folder of this process's own (mode 0700), made inside `roditel` under a fresh name for one task, and
 // removed with everything in it when this goes. put() is empty when it could not be made; oshibka() then
 // holds `roditel` and the reason (the reason alone for an empty `roditel`, which is no folder).

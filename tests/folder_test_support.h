@@ -2,7 +2,7 @@
 
 // Folders the report tests make unusable or read-only: the temporary folder moved with TMPDIR, a path that
 // lies under a regular file, writes refused by permissions even to root, files that cannot grow past a
-// size, and the current directory moved into a folder of the test's own.
+// size or fail at their close, the umask, and the current directory moved into a folder of the test's own.
 
 #include <QByteArray>
 #include <QDir>
@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/noviy_fail.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -152,6 +155,55 @@ private:
     rlimit was_limit = {};
     bool signal_saved = false;
     bool limit_saved = false;
+};
+
+// While this lives, a file the document layer writes under a name that ends with `suffix` fails at its close
+// with `kod`, as on a network disk that refuses the write only then; the descriptor is closed all the same.
+// times() counts the closes made to fail.
+class close_fails
+{
+public:
+    close_fails(const QByteArray &suffix, int kod)
+    {
+        okonchanie() = suffix;
+        oshibka() = kod;
+        skolko() = 0;
+        ustanovit_zakritie_faila(zakrit);
+    }
+    ~close_fails() { ustanovit_zakritie_faila(nullptr); }
+    close_fails(const close_fails &) = delete;
+    close_fails &operator=(const close_fails &) = delete;
+
+    int times() const { return skolko(); }
+
+private:
+    static QByteArray &okonchanie()
+    {
+        static QByteArray s;
+        return s;
+    }
+    static int &oshibka()
+    {
+        static int kod = 0;
+        return kod;
+    }
+    static int &skolko()
+    {
+        static int n = 0;
+        return n;
+    }
+    static int zakrit(int fd)
+    {
+        char put[4096];
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), put, sizeof put);
+        const bool otkazat = n > 0 && QByteArray(put, int(n)).endsWith(okonchanie());
+        const int zakrit = ::close(fd);
+        if (zakrit != 0 || !otkazat)
+            return zakrit;
+        ++skolko();
+        errno = oshibka();
+        return -1;
+    }
 };
 
 // The process's umask is `mask` while this lives, then as it was.

@@ -631,6 +631,32 @@ private slots:
         QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
     }
 
+    // A report whose close fails, as on a network disk that refuses the write only then, is not left behind
+    // the message: the documents folder holds nothing, and the message names the file and the reason.
+    void report_whose_close_fails_is_not_left()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir dokumenti;
+        QVERIFY(dokumenti.isValid());
+        word_object::ustanovit_papku_dokumentov(dokumenti.path());
+        {
+            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), ENOSPC);
+            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            QCOMPARE(zakritie.times(), 1);
+        }
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        QCOMPARE(soobsheniya.size(), 1);
+        QVERIFY2(text_around(soobsheniya.first(),
+                             QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (") + dokumenti.path()
+                                 + QStringLiteral("/Расчет теплоизоляции "),
+                             QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"),
+                             QStringLiteral(".docx: на диске нет места).")),
+                 qPrintable(soobsheniya.first()));
+        QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList());
+        QVERIFY(otkritie.isEmpty());
+    }
+
     // The report the press writes is the user's to change: made as files are made, 0666 less the umask.
     void report_file_takes_the_umask_data()
     {

@@ -641,6 +641,58 @@ private slots:
         QCOMPARE(QFileInfo(put).size(), qint64(bytes.size()));
     }
 
+    // A file whose bytes all went out but whose close failed is not left behind: the reason names the file,
+    // and what stood under a taken name is as it was. Each row: the report or the template's copy, whether
+    // the first name is taken, the error of the close, and its reason.
+    void file_whose_close_fails_is_removed_data()
+    {
+        QTest::addColumn<bool>("kopiya");
+        QTest::addColumn<bool>("imya_zanyato");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("report, disk full") << false << false << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("report, I/O error") << false << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+        QTest::newRow("report after a taken name") << false << true << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("template copy") << true << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+    }
+
+    void file_whose_close_fails_is_removed()
+    {
+        QFETCH(bool, kopiya);
+        QFETCH(bool, imya_zanyato);
+        QFETCH(int, kod);
+        QFETCH(QString, prichina);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6);
+        }
+        const QString probovali = kopiya ? zdes.filePath(QStringLiteral("blank_new.dot"))
+                                  : imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx"))
+                                                 : zanyatoe;
+
+        QString oshibka;
+        bool zapisan = false;
+        {
+            folder_test::close_fails zakritie(kopiya ? QByteArrayLiteral(".dot") : QByteArrayLiteral(".docx"), kod);
+            zapisan = kopiya ? zapisat_kopiyu(probovali, QByteArray(4096, 'x'), &oshibka)
+                             : !zapisat_noviy_fail(zdes.path(), osnova, QByteArray(4096, 'x'), &oshibka).isEmpty();
+            QCOMPARE(zakritie.times(), 1);
+        }
+        QVERIFY(!zapisan);
+        QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina);
+        QCOMPARE(folder_test::entries_in(zdes.path()),
+                 imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArrayLiteral("chujoy"));
+        }
+    }
+
     // The template's private folder and its copy. A parent that is no folder gives the parent and the
     // reason and makes nothing (no parent at all makes nothing in the current directory, where the test
     // stands in a folder of its own); a copy cut short gives the file and the reason and leaves no part of it; a
