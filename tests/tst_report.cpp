@@ -77,12 +77,7 @@ const QMap<int, QString> &podpisi_strok()
 // What a press says while no method is chosen for the object shown.
 const QString net_metoda = QStringLiteral("Сначала выберите метод расчета: отчет составляется по выбранному методу.");
 
-// What the user is told of a written report that was not opened, and of one in the temporary folder.
-QString ne_otkrit(const QString &path)
-{
-    return QStringLiteral("Отчет сохранен в файл\n") + path
-           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре.");
-}
+// What the user is told of a written report in the temporary folder (of one not opened: ne_otkrit).
 QString vo_vremennoy(const QString &path)
 {
     return QStringLiteral("Папка документов недоступна, поэтому отчет сохранен во временную папку, в файл\n") + path;
