@@ -14,6 +14,14 @@ namespace {
 // Names tried before the folder counts as having no free name.
 const int kolvo_imen = 100;
 
+using zakrivatel = int (*)(int);
+
+zakrivatel &zakrit_fail()
+{
+    static zakrivatel f = ::close;
+    return f;
+}
+
 // The whole buffer, through short writes and interrupted calls. Returns 0, or the errno of the failed call.
 int zapisat_vse(int fd, const QByteArray &bytes)
 {
@@ -43,7 +51,7 @@ int zapisat_v_noviy(const QByteArray &native, const QByteArray &bytes, mode_t pr
         return errno;
     int kod = zapisat_vse(fd, bytes);
     // A full disk may show only when the file is closed; after EINTR the descriptor is closed all the same.
-    const int zakritie = ::close(fd);
+    const int zakritie = zakrit_fail()(fd);
     if (kod == 0 && zakritie != 0 && errno != EINTR)
         kod = errno;
     if (kod != 0)
@@ -70,8 +78,9 @@ QString prichina_oshibki_zapisi(int kod)
     case EROFS:
         return QStringLiteral("диск доступен только для чтения");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("папка не найдена");
+    case ENOTDIR:
+        return QStringLiteral("это не папка");
     case EEXIST:
         return QStringLiteral("нет свободного имени файла");
     case EFBIG:
@@ -120,6 +129,11 @@ bool zapisat_kopiyu(const QString &put, const QByteArray &bytes, QString *oshibk
     if (kod != 0)
         *oshibka = s_prichinoy(put, kod);
     return kod == 0;
+}
+
+void ustanovit_zakritie_faila(int (*zakrit)(int fd))
+{
+    zakrit_fail() = zakrit ? zakrit : ::close;
 }
 
 lichnaya_papka::lichnaya_papka(const QString &roditel)

@@ -2,7 +2,7 @@
 
 // Folders the report tests make unusable or read-only: the temporary folder moved with TMPDIR, a path that
 // lies under a regular file, writes refused by permissions even to root, files that cannot grow past a
-// size, and the current directory moved into a folder of the test's own.
+// size or fail at their close, the umask, and the current directory moved into a folder of the test's own.
 
 #include <QByteArray>
 #include <QDir>
@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "document/noviy_fail.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -88,6 +92,24 @@ inline QString read_only_folder(const QString &parent)
     return folder;
 }
 
+// A folder of the test's own inside `parent`, holding one file, "ostavit". Everyone may enter `parent` and
+// change the folder, so a piece run as an unprivileged user (without_root) could remove whatever it wrongly
+// took for its own. A test stands in it (current_folder_at) where a piece might take an empty path for a
+// folder: all such a piece can reach lies in the test's temporary folder, and the test sees the loss.
+inline QString folder_with_a_file(const QString &parent)
+{
+    const QFile::Permissions enter = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(parent, enter);
+    const QString folder = QDir(parent).filePath(QStringLiteral("tekushaya"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, enter | QFile::WriteGroup | QFile::WriteOther);
+    QFile f(QDir(folder).filePath(QStringLiteral("ostavit")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("x");
+    return folder;
+}
+
 // Every name in `folder`, hidden ones and links included; a test that must leave a folder empty reads this.
 inline QStringList entries_in(const QString &folder)
 {
@@ -134,6 +156,75 @@ private:
     bool signal_saved = false;
     bool limit_saved = false;
 };
+
+// While this lives, a file the document layer writes under a name that ends with `suffix` fails at its close
+// with `kod`, as on a network disk that refuses the write only then; the descriptor is closed all the same.
+// times() counts the closes made to fail.
+class close_fails
+{
+public:
+    close_fails(const QByteArray &suffix, int kod)
+    {
+        okonchanie() = suffix;
+        oshibka() = kod;
+        skolko() = 0;
+        ustanovit_zakritie_faila(zakrit);
+    }
+    ~close_fails() { ustanovit_zakritie_faila(nullptr); }
+    close_fails(const close_fails &) = delete;
+    close_fails &operator=(const close_fails &) = delete;
+
+    int times() const { return skolko(); }
+
+private:
+    static QByteArray &okonchanie()
+    {
+        static QByteArray s;
+        return s;
+    }
+    static int &oshibka()
+    {
+        static int kod = 0;
+        return kod;
+    }
+    static int &skolko()
+    {
+        static int n = 0;
+        return n;
+    }
+    static int zakrit(int fd)
+    {
+        char put[4096];
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), put, sizeof put);
+        const bool otkazat = n > 0 && QByteArray(put, int(n)).endsWith(okonchanie());
+        const int zakrit = ::close(fd);
+        if (zakrit != 0 || !otkazat)
+            return zakrit;
+        ++skolko();
+        errno = oshibka();
+        return -1;
+    }
+};
+
+// The process's umask is `mask` while this lives, then as it was.
+class umask_at
+{
+public:
+    explicit umask_at(mode_t mask) : was(::umask(mask)) {}
+    ~umask_at() { ::umask(was); }
+    umask_at(const umask_at &) = delete;
+    umask_at &operator=(const umask_at &) = delete;
+
+private:
+    mode_t was;
+};
+
+// The permission bits of the file at `path` (set-id and sticky bits included); -1 when it cannot be read.
+inline int mode_of(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 // The current directory is `path` while this lives, then the one before; `ok` is false when `path` could not
 // be entered. A relative name written meanwhile lands in the test's own folder, where the test sees it.

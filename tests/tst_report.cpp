@@ -77,12 +77,7 @@ const QMap<int, QString> &podpisi_strok()
 // What a press says while no method is chosen for the object shown.
 const QString net_metoda = QStringLiteral("Сначала выберите метод расчета: отчет составляется по выбранному методу.");
 
-// What the user is told of a written report that was not opened, and of one in the temporary folder.
-QString ne_otkrit(const QString &path)
-{
-    return QStringLiteral("Отчет сохранен в файл\n") + path
-           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре.");
-}
+// What the user is told of a written report in the temporary folder (of one not opened: ne_otkrit).
 QString vo_vremennoy(const QString &path)
 {
     return QStringLiteral("Папка документов недоступна, поэтому отчет сохранен во временную папку, в файл\n") + path;
@@ -631,14 +626,65 @@ private slots:
         QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
     }
 
+    // A report whose close fails, as on a network disk that refuses the write only then, is not left behind
+    // the message: the documents folder holds nothing, and the message names the file and the reason.
+    void report_whose_close_fails_is_not_left()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir dokumenti;
+        QVERIFY(dokumenti.isValid());
+        word_object::ustanovit_papku_dokumentov(dokumenti.path());
+        {
+            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), ENOSPC);
+            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            QCOMPARE(zakritie.times(), 1);
+        }
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        QCOMPARE(soobsheniya.size(), 1);
+        QVERIFY2(text_around(soobsheniya.first(),
+                             QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (") + dokumenti.path()
+                                 + QStringLiteral("/Расчет теплоизоляции "),
+                             QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"),
+                             QStringLiteral(".docx: на диске нет места).")),
+                 qPrintable(soobsheniya.first()));
+        QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList());
+        QVERIFY(otkritie.isEmpty());
+    }
+
+    // The report the press writes is the user's to change: made as files are made, 0666 less the umask.
+    void report_file_takes_the_umask_data()
+    {
+        QTest::addColumn<int>("maska");
+        QTest::newRow("022") << 0022;
+        QTest::newRow("077") << 0077;
+    }
+
+    void report_file_takes_the_umask()
+    {
+        QFETCH(int, maska);
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QString path;
+        {
+            folder_test::umask_at s_maskoy{mode_t(maska)};
+            path = press(w);
+        }
+        QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QCOMPARE(QString::number(folder_test::mode_of(path), 8), QString::number(0666 & ~maska, 8));
+    }
+
     // A temporary folder the template's private folder cannot be made in: the press says why and which
-    // folder, writes no report and leaves the folder as it was. Each row: what the temporary folder is, and
-    // the reason. Root, whom permissions do not stop, presses the read-only row as an unprivileged user.
+    // folder, writes no report and leaves the folder as it was, and the current directory too (the press
+    // stands in a folder of the test's own). Each row: what the temporary folder is, and the reason. Root,
+    // whom permissions do not stop, presses the read-only row as an unprivileged user.
     void unusable_temporary_folder_is_reported_data()
     {
         QTest::addColumn<QString>("vremennaya");
         QTest::addColumn<QString>("prichina");
-        QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("папка не найдена");
+        QTest::newRow("a file") << QStringLiteral("file") << QStringLiteral("это не папка");
+        // Qt names no temporary folder then; the one TMPDIR names is tried as named.
+        QTest::newRow("under a file") << QStringLiteral("under a file") << QStringLiteral("это не папка");
         QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("папка не найдена");
         QTest::newRow("read-only") << QStringLiteral("read-only") << QStringLiteral("нет прав на запись в эту папку");
     }
@@ -651,9 +697,14 @@ private slots:
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
         QTemporaryDir zdes;
         QVERIFY(zdes.isValid());
+        const QString tekushaya = folder_test::folder_with_a_file(zdes.filePath(QStringLiteral("rabochaya")));
+        folder_test::current_folder_at v_tekushey(tekushaya);
+        QVERIFY(v_tekushey.ok);
         QString tmp = zdes.filePath(QStringLiteral("net_papki"));
         if (vremennaya == QLatin1String("file"))
             tmp = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (vremennaya == QLatin1String("under a file"))
+            tmp = folder_test::path_under_a_file(zdes.path());
         else if (vremennaya == QLatin1String("read-only"))
             tmp = folder_test::read_only_folder(zdes.path());
         const QStringList bilo = folder_test::entries_in(zdes.path());
@@ -670,6 +721,7 @@ private slots:
         QCOMPARE(soobsheniya, QStringList{QStringLiteral("Отчет не сформирован: не удалось создать временную папку для шаблона (")
                                           + tmp + QStringLiteral(": ") + prichina + QStringLiteral(").")});
         QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
+        QCOMPARE(folder_test::entries_in(tekushaya), QStringList{QStringLiteral("ostavit")});
         if (vremennaya == QLatin1String("read-only"))
             QCOMPARE(folder_test::entries_in(tmp), QStringList());
         QVERIFY(otkritie.isEmpty());

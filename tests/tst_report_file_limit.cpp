@@ -22,8 +22,12 @@ namespace {
 
 const char *const flag_rebenka = "--press-report-under-limit";
 
-// The child: the program's start-up, a window with a method chosen, one press. Prints every message the press
-// shows, one a line, and ends with 0; a press that ends the program ends the child before that.
+// Presses in one run: the signal's handling must outlast the first write past the limit.
+const int kolvo_nazhatiy = 2;
+
+// The child: the program's start-up, a window with a method chosen, the presses. Prints every message a press
+// shows, one a line, as it comes, and ends with 0; a press that ends the program ends the child before that,
+// and the lines printed tell which press it was.
 int nazhat_v_rebenke(int argc, char *argv[])
 {
     const QString dokumenti = QFile::decodeName(argv[2]);
@@ -32,17 +36,17 @@ int nazhat_v_rebenke(int argc, char *argv[])
     nastroit_prilozhenie();
     word_object::ustanovit_papku_dokumentov(dokumenti);
     word_object::ustanovit_otkrivatel([](const QUrl &) { return true; });
-    QStringList soobsheniya;
-    ustanovit_pokaz_soobsheniy([&soobsheniya](const QString &text) { soobsheniya << text; });
+    ustanovit_pokaz_soobsheniy([](const QString &text) {
+        std::fputs((text + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    });
     {
         MainWindow w;
         window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("nptp"));
-        window_test::press_report(w, dokumenti);
+        for (int n = 0; n < kolvo_nazhatiy; ++n)
+            window_test::press_report(w, dokumenti);
     }
     ustanovit_pokaz_soobsheniy(nullptr);
-    for (const QString &s : soobsheniya)
-        std::fputs((s + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
     return 0;
 }
 
@@ -83,7 +87,7 @@ private slots:
         std::signal(SIGXFSZ, SIG_DFL);
     }
 
-    // The template (about 114 KB) is the first file of the press to meet a 100-block limit: the press says
+    // The template (about 114 KB) is the first file of a press to meet a 100-block limit: each press says
     // why and where, the program goes on, and the temporary folder is left as it was.
     void press_past_a_file_size_limit_is_reported()
     {
@@ -109,19 +113,21 @@ private slots:
         QVERIFY(rebenok.waitForFinished(120000));
         const QString vivod = QString::fromUtf8(rebenok.readAllStandardOutput());
         const QByteArray oshibki = rebenok.readAllStandardError().right(2000);
-        QVERIFY2(rebenok.exitStatus() == QProcess::NormalExit, ("the press ended the program: " + oshibki).constData());
+        QVERIFY2(rebenok.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("a press ended the program; before it:\n") + vivod));
         QVERIFY2(rebenok.exitCode() == 0, oshibki.constData());
 
         const QStringList soobsheniya = vivod.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(soobsheniya.size(), 1);
-        const QString &s = soobsheniya.first();
-        QVERIFY2(s.startsWith(QStringLiteral("Отчет не сформирован: ")), qPrintable(s));
-        QVERIFY2(s.contains(QStringLiteral("файл слишком велик")), qPrintable(s));
-        QVERIFY2(window_test::text_around(
-                     s, QStringLiteral("Отчет не сформирован: не удалось скопировать шаблон отчета (") + vremennaya
-                            + QLatin1Char('/'),
-                     QStringLiteral("[^/]+"), QStringLiteral("/blank_new.dot: файл слишком велик).")),
-                 qPrintable(s));
+        QCOMPARE(soobsheniya.size(), kolvo_nazhatiy);
+        for (const QString &s : soobsheniya) {
+            QVERIFY2(s.startsWith(QStringLiteral("Отчет не сформирован: ")), qPrintable(s));
+            QVERIFY2(s.contains(QStringLiteral("файл слишком велик")), qPrintable(s));
+            QVERIFY2(window_test::text_around(
+                         s, QStringLiteral("Отчет не сформирован: не удалось скопировать шаблон отчета (") + vremennaya
+                                + QLatin1Char('/'),
+                         QStringLiteral("[^/]+"), QStringLiteral("/blank_new.dot: файл слишком велик).")),
+                     qPrintable(s));
+        }
         QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
         QCOMPARE(folder_test::entries_in(dokumenti), QStringList());
     }

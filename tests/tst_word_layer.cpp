@@ -465,7 +465,7 @@ private slots:
             sessiya b = novaya();
             QVERIFY(b.show().isEmpty());
             QVERIFY(b.app->oshibka_zapisi().startsWith(net_papki + QStringLiteral("/Расчет теплоизоляции ")));
-            QVERIFY(b.app->oshibka_zapisi().endsWith(QStringLiteral(".docx: папка не найдена")));
+            QVERIFY(b.app->oshibka_zapisi().endsWith(QStringLiteral(".docx: это не папка")));
             QVERIFY(b.app->zapisannie_faili().isEmpty());
             QVERIFY(!b.app->vo_vremennoy_papke());
         }
@@ -641,6 +641,58 @@ private slots:
         QCOMPARE(QFileInfo(put).size(), qint64(bytes.size()));
     }
 
+    // A file whose bytes all went out but whose close failed is not left behind: the reason names the file,
+    // and what stood under a taken name is as it was. Each row: the report or the template's copy, whether
+    // the first name is taken, the error of the close, and its reason.
+    void file_whose_close_fails_is_removed_data()
+    {
+        QTest::addColumn<bool>("kopiya");
+        QTest::addColumn<bool>("imya_zanyato");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("report, disk full") << false << false << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("report, I/O error") << false << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+        QTest::newRow("report after a taken name") << false << true << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("template copy") << true << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+    }
+
+    void file_whose_close_fails_is_removed()
+    {
+        QFETCH(bool, kopiya);
+        QFETCH(bool, imya_zanyato);
+        QFETCH(int, kod);
+        QFETCH(QString, prichina);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6);
+        }
+        const QString probovali = kopiya ? zdes.filePath(QStringLiteral("blank_new.dot"))
+                                  : imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx"))
+                                                 : zanyatoe;
+
+        QString oshibka;
+        bool zapisan = false;
+        {
+            folder_test::close_fails zakritie(kopiya ? QByteArrayLiteral(".dot") : QByteArrayLiteral(".docx"), kod);
+            zapisan = kopiya ? zapisat_kopiyu(probovali, QByteArray(4096, 'x'), &oshibka)
+                             : !zapisat_noviy_fail(zdes.path(), osnova, QByteArray(4096, 'x'), &oshibka).isEmpty();
+            QCOMPARE(zakritie.times(), 1);
+        }
+        QVERIFY(!zapisan);
+        QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina);
+        QCOMPARE(folder_test::entries_in(zdes.path()),
+                 imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
+        if (imya_zanyato) {
+            QFile f(zanyatoe);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArrayLiteral("chujoy"));
+        }
+    }
+
     // The template's private folder and its copy. A parent that is no folder gives the parent and the
     // reason and makes nothing (no parent at all makes nothing in the current directory, where the test
     // stands in a folder of its own); a copy cut short gives the file and the reason and leaves no part of it; a
@@ -652,7 +704,7 @@ private slots:
         QTest::addColumn<QString>("roditel");
         QTest::addColumn<int>("predel");
         QTest::addColumn<QString>("prichina");
-        QTest::newRow("a file as parent") << QStringLiteral("file") << -1 << QStringLiteral("папка не найдена");
+        QTest::newRow("a file as parent") << QStringLiteral("file") << -1 << QStringLiteral("это не папка");
         QTest::newRow("missing parent") << QStringLiteral("missing") << -1 << QStringLiteral("папка не найдена");
         QTest::newRow("no parent") << QStringLiteral("none") << -1 << QStringLiteral("папка не найдена");
         QTest::newRow("copy cut short") << QStringLiteral("folder") << 4096 << QStringLiteral("файл слишком велик");
@@ -729,6 +781,83 @@ private slots:
         QCOMPARE(folder_test::entries_in(zdes.path()), bilo);
     }
 
+    // A private folder that could not be made removes nothing when it goes: an empty path would be the current
+    // directory. The test stands in a folder of its own, under its temporary folder, holding one file, and
+    // finds both there afterwards. Each row: what the parent is. The read-only row runs as an unprivileged
+    // user, whom its permissions stop; the folder stood in may be changed by that user too.
+    void failed_private_folder_removes_nothing_data()
+    {
+        QTest::addColumn<QString>("roditel");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("under a file") << QStringLiteral("under a file");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("none") << QString();
+    }
+
+    void failed_private_folder_removes_nothing()
+    {
+        QFETCH(QString, roditel);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString tekushaya = folder_test::folder_with_a_file(zdes.filePath(QStringLiteral("rabochaya")));
+        const QStringList bilo = folder_test::entries_in(tekushaya);
+        QCOMPARE(bilo, QStringList{QStringLiteral("ostavit")});
+        folder_test::current_folder_at v_tekushey(tekushaya);
+        QVERIFY(v_tekushey.ok);
+
+        QString put;
+        if (roditel == QLatin1String("file"))
+            put = QFileInfo(folder_test::path_under_a_file(zdes.path())).path();
+        else if (roditel == QLatin1String("under a file"))
+            put = folder_test::path_under_a_file(zdes.path());
+        else if (roditel == QLatin1String("missing"))
+            put = zdes.filePath(QStringLiteral("net_papki"));
+        else if (roditel == QLatin1String("read-only"))
+            put = folder_test::read_only_folder(zdes.path());
+        {
+            std::unique_ptr<folder_test::without_root> bez_root;
+            if (roditel == QLatin1String("read-only")) {
+                bez_root = std::make_unique<folder_test::without_root>();
+                if (!bez_root->ok)
+                    QSKIP("root cannot take an unprivileged user here, and folders made as root ignore permissions");
+            }
+            lichnaya_papka papka(put);
+            QVERIFY2(papka.put().isEmpty(), qPrintable(papka.put()));
+            QVERIFY(!papka.oshibka().isEmpty());
+        }
+        QCOMPARE(folder_test::entries_in(tekushaya), bilo);
+    }
+
+    // A report is made as files are made, 0666 less the umask; the template's copy read-only, 0444 less it.
+    // Each row: the umask.
+    void written_files_take_the_umask_data()
+    {
+        QTest::addColumn<int>("maska");
+        QTest::newRow("022") << 0022;
+        QTest::newRow("077") << 0077;
+        QTest::newRow("none") << 0;
+    }
+
+    void written_files_take_the_umask()
+    {
+        QFETCH(int, maska);
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QString oshibka, otchet;
+        const QString kopiya = zdes.filePath(QStringLiteral("blank_new.dot"));
+        bool kopiya_zapisana = false;
+        {
+            folder_test::umask_at s_maskoy{mode_t(maska)};
+            otchet = zapisat_noviy_fail(zdes.path(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
+                                        QByteArrayLiteral("docx"), &oshibka);
+            kopiya_zapisana = zapisat_kopiyu(kopiya, QByteArrayLiteral("dot"), &oshibka);
+        }
+        QVERIFY2(!otchet.isEmpty() && kopiya_zapisana, qPrintable(oshibka));
+        QCOMPARE(QString::number(folder_test::mode_of(otchet), 8), QString::number(0666 & ~maska, 8));
+        QCOMPARE(QString::number(folder_test::mode_of(kopiya), 8), QString::number(0444 & ~maska, 8));
+    }
+
     void write_error_reasons_are_russian_data()
     {
         QTest::addColumn<int>("kod");
@@ -739,7 +868,7 @@ private slots:
         QTest::newRow("EPERM") << int(EPERM) << QStringLiteral("нет прав на запись в эту папку");
         QTest::newRow("EROFS") << int(EROFS) << QStringLiteral("диск доступен только для чтения");
         QTest::newRow("ENOENT") << int(ENOENT) << QStringLiteral("папка не найдена");
-        QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("папка не найдена");
+        QTest::newRow("ENOTDIR") << int(ENOTDIR) << QStringLiteral("это не папка");
         QTest::newRow("EEXIST") << int(EEXIST) << QStringLiteral("нет свободного имени файла");
         QTest::newRow("EFBIG") << int(EFBIG) << QStringLiteral("файл слишком велик");
         QTest::newRow("EIO") << int(EIO) << QStringLiteral("ошибка ввода-вывода");

@@ -118,6 +118,13 @@ inline QString press_report(const QObject &window, const QString &folder)
     return QString();
 }
 
+// What the user is told of a written report that was not opened.
+inline QString ne_otkrit(const QString &path)
+{
+    return QStringLiteral("Отчет сохранен в файл\n") + path
+           + QStringLiteral("\nОткрыть его автоматически не удалось: откройте этот файл в текстовом процессоре.");
+}
+
 // Whether `text` is `before`, then a run that `pattern` matches, then `after`, as written: for a message that
 // names a file whose name is made at the press (a date, a fresh folder).
 inline bool text_around(const QString &text, const QString &before, const QString &pattern, const QString &after)

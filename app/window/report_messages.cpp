@@ -37,13 +37,16 @@ QProcess *zapustit_otkrivatel(const QString &programma, const QString &put, QObj
     QPointer<QObject> komu(vladelec);
     auto zakonchen = std::make_shared<bool>(false);
     auto konec = [process, komu, neudacha, zakonchen](bool udalos) {
-        if (*zakonchen)
-            return;
-        *zakonchen = true;
-        // Through the event loop: never inside the call that started the launcher.
-        if (!udalos && komu)
-            QTimer::singleShot(0, komu.data(), neudacha);
-        process->deleteLater();
+        if (!*zakonchen) {
+            *zakonchen = true;
+            // Through the event loop: never inside the call that started the launcher.
+            if (!udalos && komu)
+                QTimer::singleShot(0, komu.data(), neudacha);
+        }
+        // A QProcess destroyed while it counts itself running kills the process id it holds, and a start that
+        // gave no process holds -1 there: every process the user may signal. Only one that has ended goes.
+        if (process->state() == QProcess::NotRunning)
+            process->deleteLater();
     };
     QObject::connect(process, &QProcess::errorOccurred, process, [konec](QProcess::ProcessError e) {
         // A crash is followed by finished(); only a launcher that never ran ends here.
@@ -56,6 +59,11 @@ QProcess *zapustit_otkrivatel(const QString &programma, const QString &put, QObj
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(programma, QStringList{put});
+    // Short of a descriptor for the new process (a low limit of open files), Qt 5 comes back from start() with
+    // no process behind it, its id -1, and then reports neither an error nor an end: a launcher that could not
+    // start. A start that failed at once has reported itself already; the guard in konec keeps one message.
+    if (process->processId() <= 0)
+        konec(false);
     return process;
 }
 

@@ -15,9 +15,10 @@ class QWidget;
 bool bez_ekrana();
 
 // Starts the desktop's launcher `programma` on the file `put`, given as an argument of its own (no shell),
-// and does not wait for it. `neudacha` runs once, from the event loop, when the launcher cannot be started,
-// crashes or ends with a non-zero exit code; it does not run once `vladelec` is gone. The process object
-// deletes itself when the launcher has ended or could not start.
+// and does not wait for it. `neudacha` runs once, from the event loop, when the launcher cannot be started
+// (a start that gives no process counts as such), crashes or ends with a non-zero exit code; it does not run
+// once `vladelec` is gone. The process object deletes itself when the launcher has ended or could not start;
+// one left with no process behind it stays, since deleting it would kill the id it holds, -1.
 QProcess *zapustit_otkrivatel(const QString &programma, const QString &put, QObject *vladelec,
                               std::function<void()> neudacha);
 
