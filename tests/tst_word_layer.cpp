@@ -46,6 +46,19 @@ docx_test::body body_of(const QString &path)
     return docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
 }
 
+// Someone else's file under the name a write tries first; the write must leave it as it was.
+bool polozhit_chujoy_fail(const QString &put)
+{
+    QFile f(put);
+    return f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6;
+}
+
+bool chujoy_fail_cel(const QString &put)
+{
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == QByteArrayLiteral("chujoy");
+}
+
 } // namespace
 
 class tst_word_layer : public QObject
@@ -609,10 +622,8 @@ private slots:
         QVERIFY(zdes.isValid());
         const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
         const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
-        if (imya_zanyato) {
-            QFile f(zanyatoe);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6);
-        }
+        if (imya_zanyato)
+            QVERIFY(polozhit_chujoy_fail(zanyatoe));
         const QString probovali =
             imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx")) : zanyatoe;
         const QByteArray bytes(64 * 1024, 'x');
@@ -629,11 +640,8 @@ private slots:
         QVERIFY(!prichina_oshibki_zapisi(EFBIG).isEmpty());
         QCOMPARE(folder_test::entries_in(zdes.path()),
                  imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
-        if (imya_zanyato) {
-            QFile f(zanyatoe);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArrayLiteral("chujoy"));
-        }
+        if (imya_zanyato)
+            QVERIFY(chujoy_fail_cel(zanyatoe));
 
         // The limit lifted, the same bytes go whole into the same folder.
         put = zapisat_noviy_fail(zdes.path(), osnova, bytes, &oshibka);
@@ -666,10 +674,8 @@ private slots:
         QVERIFY(zdes.isValid());
         const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
         const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
-        if (imya_zanyato) {
-            QFile f(zanyatoe);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("chujoy") == 6);
-        }
+        if (imya_zanyato)
+            QVERIFY(polozhit_chujoy_fail(zanyatoe));
         const QString probovali = kopiya ? zdes.filePath(QStringLiteral("blank_new.dot"))
                                   : imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx"))
                                                  : zanyatoe;
@@ -686,11 +692,8 @@ private slots:
         QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina);
         QCOMPARE(folder_test::entries_in(zdes.path()),
                  imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
-        if (imya_zanyato) {
-            QFile f(zanyatoe);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArrayLiteral("chujoy"));
-        }
+        if (imya_zanyato)
+            QVERIFY(chujoy_fail_cel(zanyatoe));
     }
 
     // The template's private folder and its copy. A parent that is no folder gives the parent and the
