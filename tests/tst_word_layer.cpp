@@ -46,6 +46,12 @@ docx_test::body body_of(const QString &path)
     return docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml")));
 }
 
+// The name a report is written under, before its ending and any " (2)".
+QString osnova_otcheta()
+{
+    return QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+}
+
 // Someone else's file under the name a write tries first; the write must leave it as it was.
 bool polozhit_chujoy_fail(const QString &put)
 {
@@ -540,7 +546,7 @@ private slots:
         QFETCH(QStringList, v_puti);
         QFETCH(QString, suffix);
         QTemporaryDir zdes;
-        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString osnova = osnova_otcheta();
         const QString nikuda = zdes.filePath(QStringLiteral("nikuda"));
         const QString chujoy = zdes.filePath(QStringLiteral("chujoy.txt"));
         QFile c(chujoy);
@@ -576,7 +582,7 @@ private slots:
     void no_free_name_is_reported()
     {
         QTemporaryDir zdes;
-        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString osnova = osnova_otcheta();
         for (int n = 1; n <= 100; ++n) {
             QFile f(zdes.filePath(osnova + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + QStringLiteral(".docx")));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -596,7 +602,7 @@ private slots:
         folder_test::current_folder_at tekushaya(zdes.path());
         QVERIFY(tekushaya.ok);
         QString oshibka;
-        QVERIFY(zapisat_noviy_fail(QString(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
+        QVERIFY(zapisat_noviy_fail(QString(), osnova_otcheta(),
                                    QByteArrayLiteral("docx"), &oshibka).isEmpty());
         QCOMPARE(oshibka, QStringLiteral("папка не найдена"));
         QCOMPARE(folder_test::entries_in(zdes.path()), QStringList());
@@ -620,7 +626,7 @@ private slots:
         QFETCH(bool, imya_zanyato);
         QTemporaryDir zdes;
         QVERIFY(zdes.isValid());
-        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString osnova = osnova_otcheta();
         const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
         if (imya_zanyato)
             QVERIFY(polozhit_chujoy_fail(zanyatoe));
@@ -672,7 +678,7 @@ private slots:
         QFETCH(QString, prichina);
         QTemporaryDir zdes;
         QVERIFY(zdes.isValid());
-        const QString osnova = QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00");
+        const QString osnova = osnova_otcheta();
         const QString zanyatoe = zdes.filePath(osnova + QStringLiteral(".docx"));
         if (imya_zanyato)
             QVERIFY(polozhit_chujoy_fail(zanyatoe));
@@ -852,7 +858,7 @@ private slots:
         bool kopiya_zapisana = false;
         {
             folder_test::umask_at s_maskoy{mode_t(maska)};
-            otchet = zapisat_noviy_fail(zdes.path(), QStringLiteral("Расчет теплоизоляции 2025-02-01 10-00-00"),
+            otchet = zapisat_noviy_fail(zdes.path(), osnova_otcheta(),
                                         QByteArrayLiteral("docx"), &oshibka);
             kopiya_zapisana = zapisat_kopiyu(kopiya, QByteArrayLiteral("dot"), &oshibka);
         }
