@@ -1,9 +1,11 @@
 #include "app/window/konec_vvoda.h"
 
+#include "app/window/derjat_fokus.h"
 #include "app/window/punkt_spiska.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -27,30 +29,66 @@ public:
     void fixup(QString &text) const override { text = text.trimmed(); }
 };
 
+// While this lives, the completer shows no list of completions (its inline mode opens none on a change of the
+// text); its popup mode comes back when this goes.
+class bez_spiska_dopolneniy
+{
+public:
+    explicit bez_spiska_dopolneniy(QCompleter *c)
+        : m_c(c && c->completionMode() == QCompleter::PopupCompletion ? c : nullptr)
+    {
+        if (m_c)
+            m_c->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    ~bez_spiska_dopolneniy()
+    {
+        if (m_c)
+            m_c->setCompletionMode(QCompleter::PopupCompletion);
+    }
+    bez_spiska_dopolneniy(const bez_spiska_dopolneniy &) = delete;
+    bez_spiska_dopolneniy &operator=(const bez_spiska_dopolneniy &) = delete;
+
+private:
+    QCompleter *m_c;
+};
+
 } // namespace
 
-konec_vvoda::konec_vvoda(QComboBox *box)
-    : QObject(box)
+konec_vvoda::konec_vvoda(QObject *roditel, QComboBox *box, QLineEdit *pole)
+    : QObject(roditel)
     , m_box(box)
+    , m_pole(pole)
     , m_bez_probelov(new bez_probelov_po_krayam(this))
 {
-    box->setValidator(m_bez_probelov);
+    pole->setValidator(m_bez_probelov);
     // After the box's own connection: by then the box has made a typed entry its current one.
-    connect(box->lineEdit(), &QLineEdit::editingFinished, this, &konec_vvoda::zakonchit);
-    // The box holds the focus for its line edit and hands it the focus events; a drop reaches the line edit.
-    box->installEventFilter(this);
-    box->lineEdit()->installEventFilter(this);
+    connect(pole, &QLineEdit::editingFinished, this, &konec_vvoda::zakonchit);
+    // A drop reaches the line edit.
+    pole->installEventFilter(this);
 }
 
-konec_vvoda *konec_vvoda::u_boxa(const QComboBox *box)
+konec_vvoda::konec_vvoda(QComboBox *box)
+    : konec_vvoda(box, box, box->lineEdit())
 {
-    return box->findChild<konec_vvoda *>(QString(), Qt::FindDirectChildrenOnly);
+    // The box holds the focus for its line edit and hands it the focus events.
+    box->installEventFilter(this);
+}
+
+konec_vvoda::konec_vvoda(QLineEdit *pole)
+    : konec_vvoda(pole, nullptr, pole)
+{
+}
+
+konec_vvoda *konec_vvoda::u_vidjeta(const QObject *vidjet)
+{
+    return vidjet->findChild<konec_vvoda *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void konec_vvoda::zakonchit()
 {
     emit zakonchen();
-    vydelit_tekushiy_v_spiske(m_box);
+    if (m_box)
+        vydelit_tekushiy_v_spiske(m_box);
 }
 
 void konec_vvoda::vernut_fokus(QWidget *kuda, Qt::FocusReason prichina)
@@ -61,9 +99,32 @@ void konec_vvoda::vernut_fokus(QWidget *kuda, Qt::FocusReason prichina)
         kuda->setFocus(prichina);
 }
 
+void konec_vvoda::prinyat_perenos(QEvent *event)
+{
+    // A drop moves no focus, yet the passes it starts may rebuild the input being typed into: the focus stays
+    // there all the same.
+    const derjat_fokus fokus(m_pole->window());
+    {
+        // The line edit puts the dropped text where it falls, yet no editing starts or ends, since the focus
+        // stays where it is: the field would show a text that nothing takes. The drop ends the editing here.
+        // No completion list opens for a text taken at once; opening it would also take the focus from the
+        // input being typed into for a moment and end that one's editing.
+        const bez_spiska_dopolneniy bez_spiska(m_pole->completer());
+        m_pole->event(event);
+    }
+    QString tekst = m_pole->text();
+    m_bez_probelov->fixup(tekst);
+    if (tekst != m_pole->text())
+        m_pole->setText(tekst);
+    // As Return does: a dropped entry's whole text is the box's current entry.
+    if (m_box)
+        vzat_punkt(m_box, tekst);
+    zakonchit();
+}
+
 bool konec_vvoda::eventFilter(QObject *obj, QEvent *event)
 {
-    if (obj == m_box && event->type() == QEvent::FocusOut) {
+    if (m_box && obj == m_box && event->type() == QEvent::FocusOut) {
         // Qt has made the widget the focus goes to the focus widget before it tells this box. The passes
         // that the end of the editing starts in here may disable, rebuild and enable that very input (a layer
         // box), and a disabled focus widget hands the focus on to the next input: "20" meant for a layer size
@@ -74,15 +135,8 @@ bool konec_vvoda::eventFilter(QObject *obj, QEvent *event)
         vernut_fokus(kuda, prichina);
         return true;
     }
-    if (obj == m_box->lineEdit() && event->type() == QEvent::Drop) {
-        // The line edit puts the dropped text where it falls, yet no editing starts or ends, since the focus
-        // stays where it is: the box would show a text that nothing takes. The drop ends the editing.
-        obj->event(event);
-        QString tekst = m_box->lineEdit()->text();
-        m_bez_probelov->fixup(tekst);
-        if (tekst != m_box->lineEdit()->text())
-            m_box->lineEdit()->setText(tekst);
-        zakonchit();
+    if (obj == m_pole && event->type() == QEvent::Drop) {
+        prinyat_perenos(event);
         return true;
     }
     return QObject::eventFilter(obj, event);

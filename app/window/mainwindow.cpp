@@ -131,8 +131,7 @@ MainWindow::~MainWindow()
 {
     // Hiding a closing window takes the focus from the location field, which Qt reports as the end of its
     // editing; by then this window is half gone.
-    disconnect(ui->lned_mestopolojenie_obekta, &QLineEdit::editingFinished, this,
-               &MainWindow::okonchanie_vvoda_mestopolojeniya);
+    delete konec_vvoda::u_vidjeta(ui->lned_mestopolojenie_obekta);
     otsoedinit_sloy_boxes();
     otsoedinit_spiski_punktov();
     otklyuchit_vvod(ui->cmbx_material_d_n_st, this);

@@ -2,6 +2,7 @@
 // reported it. Writes into input widgets below start nested passes; Qt's emit-only-on-change ends them.
 
 #include "app/window/mainwindow.h"
+#include "app/window/derjat_fokus.h"
 #include "app/window/punkt_spiska.h"
 #include "app/window/zapis_vidjetov.h"
 #include "ui_mainwindow.h"
@@ -16,6 +17,9 @@
 
 void MainWindow::calc_listener()
 {
+    // An outermost pass ends with the focus where it began, once the pass has ended (declared first): its
+    // rebuilds must not hand the next keys to another input.
+    const derjat_fokus fokus(uchet.glubina_prohoda() == 0 ? this : nullptr);
     const uchet_prohodov::prohod prohod(uchet);
 
     set_rascheti_tab();

@@ -1,6 +1,7 @@
 #include "app/window/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "shell/wizard_rules.h"
+#include "app/window/konec_vvoda.h"
 #include "app/window/zapis_vidjetov.h"
 
 #include <QAbstractItemView>
@@ -77,7 +78,8 @@ void MainWindow::init_settlements()
     // The handler is no slot and the completer has no object name, so connect-by-name never sees them.
     connect(completer, QOverload<const QString &>::of(&QCompleter::activated), this,
             &MainWindow::on_completer_activated);
-    // Enter, or focus leaving the field, takes a typed name as a pick or puts back the name in use.
-    connect(ui->lned_mestopolojenie_obekta, &QLineEdit::editingFinished, this,
+    // Enter, the focus leaving the field or a drop onto it takes a typed name, without the blanks around it, as
+    // a pick or puts back the name in use.
+    connect(new konec_vvoda(ui->lned_mestopolojenie_obekta), &konec_vvoda::zakonchen, this,
             &MainWindow::okonchanie_vvoda_mestopolojeniya);
 }

@@ -128,7 +128,7 @@ inline void dopolnyat_kak_napisano(QComboBox *box)
 // down: hiding a closing window ends the editing of its focused box.
 inline void otklyuchit_vvod(QComboBox *box, QObject *kontekst)
 {
-    delete konec_vvoda::u_boxa(box);
+    delete konec_vvoda::u_vidjeta(box);
     QObject::disconnect(box, QOverload<int>::of(&QComboBox::activated), kontekst, nullptr);
 }
 
