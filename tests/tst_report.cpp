@@ -627,26 +627,48 @@ private slots:
     }
 
     // A report whose close fails, as on a network disk that refuses the write only then, is not left behind
-    // the message: the documents folder holds nothing, and the message names the file and the reason.
-    void report_whose_close_fails_is_not_left()
+    // the message: the documents folder holds nothing, and the message names the file and the reason. A close
+    // cut off by a signal (EINTR) closed the file all the same after every byte went out: the report is
+    // written and opened as ever, with no message. Each row: the error of the close, and its reason (none
+    // when the report is written).
+    void report_whose_close_fails_is_not_left_unless_interrupted_data()
     {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("disk full") << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("interrupted") << int(EINTR) << QString();
+    }
+
+    void report_whose_close_fails_is_not_left_unless_interrupted()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, prichina);
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
         QTemporaryDir dokumenti;
         QVERIFY(dokumenti.isValid());
         word_object::ustanovit_papku_dokumentov(dokumenti.path());
+        QString path;
         {
-            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), ENOSPC);
-            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), kod);
+            path = press_report(w, dokumenti.path());
             QCOMPARE(zakritie.times(), 1);
         }
         word_object::ustanovit_papku_dokumentov(papka.path());
+        if (prichina.isEmpty()) {
+            QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+            QCOMPARE(soobsheniya, QStringList());
+            QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList{QFileInfo(path).fileName()});
+            QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
+            return;
+        }
         QCOMPARE(soobsheniya.size(), 1);
         QVERIFY2(text_around(soobsheniya.first(),
                              QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (") + dokumenti.path()
                                  + QStringLiteral("/Расчет теплоизоляции "),
                              QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"),
-                             QStringLiteral(".docx: на диске нет места).")),
+                             QStringLiteral(".docx: ") + prichina + QStringLiteral(").")),
                  qPrintable(soobsheniya.first()));
         QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList());
         QVERIFY(otkritie.isEmpty());
