@@ -864,6 +864,43 @@ private slots:
         QCOMPARE(folder_test::entries_in(tekushaya), bilo);
     }
 
+    // Every private folder takes a name no folder has: two alive at once in one parent are two folders, and a
+    // folder left under the name an earlier one had (as a run cut off by a crash leaves it) stops no later
+    // one, which leaves it and what it holds as they were.
+    void private_folder_takes_a_fresh_name()
+    {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QString ranshe;
+        {
+            lichnaya_papka pervaya(zdes.path());
+            lichnaya_papka vtoraya(zdes.path());
+            QVERIFY2(!pervaya.put().isEmpty(), qPrintable(pervaya.oshibka()));
+            QVERIFY2(!vtoraya.put().isEmpty(), qPrintable(vtoraya.oshibka()));
+            QVERIFY(pervaya.put() != vtoraya.put());
+            QCOMPARE(QFileInfo(pervaya.put()).path(), zdes.path());
+            QCOMPARE(QFileInfo(vtoraya.put()).path(), zdes.path());
+            QCOMPARE(folder_test::entries_in(zdes.path()).size(), 2);
+            ranshe = vtoraya.put();
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList());
+
+        QVERIFY(QDir().mkpath(ranshe));
+        const QString chujoy = ranshe + QStringLiteral("/chujoy");
+        QVERIFY(polozhit_chujoy_fail(chujoy));
+        {
+            lichnaya_papka novaya(zdes.path());
+            QVERIFY2(!novaya.put().isEmpty(), qPrintable(novaya.oshibka()));
+            QVERIFY(novaya.put() != ranshe);
+            QCOMPARE(QFileInfo(novaya.put()).path(), zdes.path());
+            QVERIFY(QFileInfo(novaya.put()).isDir());
+            QCOMPARE(folder_test::entries_in(novaya.put()), QStringList());
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList{QFileInfo(ranshe).fileName()});
+        QCOMPARE(folder_test::entries_in(ranshe), QStringList{QStringLiteral("chujoy")});
+        QVERIFY(chujoy_fail_cel(chujoy));
+    }
+
     // A report is made as files are made, 0666 less the umask; the template's copy read-only, 0444 less it.
     // Each row: the umask.
     void written_files_take_the_umask_data()
