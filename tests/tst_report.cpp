@@ -169,6 +169,47 @@ private:
     QtMessageHandler bil = nullptr;
 };
 
+// While this lives, the "true" a press prints once its template copy has been written, read and removed notes
+// what then stands in `roditel`: the press's private folder among it, which goes only when the press is over.
+// Gone, it puts back the handler it replaced.
+class papki_pri_shablone
+{
+public:
+    explicit papki_pri_shablone(const QString &roditel)
+    {
+        gde() = roditel;
+        imena().clear();
+        bil = qInstallMessageHandler(obrabotchik);
+    }
+    ~papki_pri_shablone() { qInstallMessageHandler(bil); }
+    papki_pri_shablone(const papki_pri_shablone &) = delete;
+    papki_pri_shablone &operator=(const papki_pri_shablone &) = delete;
+
+    // What stood in `roditel` at the last "true"; empty while no press printed one.
+    QStringList zamecheno() const { return imena(); }
+
+private:
+    static QString &gde()
+    {
+        static QString put;
+        return put;
+    }
+    static QStringList &imena()
+    {
+        static QStringList s;
+        return s;
+    }
+    // Collects the lines as collect_debug_lines does; every "true" reads the folder again.
+    static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        window_test::collect_debug_lines(type, context, message);
+        if (type == QtDebugMsg && message == QLatin1String("true"))
+            imena() = folder_test::entries_in(gde());
+    }
+
+    QtMessageHandler bil = nullptr;
+};
+
 } // namespace
 
 class tst_report : public QObject
@@ -748,6 +789,46 @@ private slots:
             QCOMPARE(folder_test::entries_in(tmp), QStringList());
         QVERIFY(otkritie.isEmpty());
         QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
+    }
+
+    // Every press makes the template's private folder under a fresh name: a folder left in the temporary folder
+    // under the name the first press's had (as a press cut off by a crash leaves it) stops no later press, and
+    // stays as it was with what it holds.
+    void leftover_private_folder_stops_no_press()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(vremennaya));
+        folder_test::temp_folder_at tmp(vremennaya);
+        papki_pri_shablone pri_shablone(vremennaya);
+
+        const QString perviy = press(w);
+        QVERIFY2(!perviy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const QStringList pervaya = pri_shablone.zamecheno();
+        QCOMPARE(pervaya.size(), 1);
+        QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
+
+        const QString ostavlennaya = QDir(vremennaya).filePath(pervaya.first());
+        QVERIFY(QDir().mkpath(ostavlennaya));
+        QFile chujoy(ostavlennaya + QStringLiteral("/chujoy"));
+        QVERIFY(chujoy.open(QIODevice::WriteOnly) && chujoy.write("chujoy") == 6);
+        chujoy.close();
+
+        const QString vtoroy = press(w);
+        QVERIFY2(!vtoroy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QVERIFY(vtoroy != perviy);
+        // The second press's own folder stood beside the one left over.
+        QCOMPARE(pri_shablone.zamecheno().size(), 2);
+        QVERIFY(pri_shablone.zamecheno().contains(pervaya.first()));
+        QCOMPARE(soobsheniya, QStringList());
+        QCOMPARE(otkritie, (QList<QUrl>{QUrl::fromLocalFile(perviy), QUrl::fromLocalFile(vtoroy)}));
+        QCOMPARE(folder_test::entries_in(vremennaya), pervaya);
+        QCOMPARE(folder_test::entries_in(ostavlennaya), QStringList{QStringLiteral("chujoy")});
+        QVERIFY(chujoy.open(QIODevice::ReadOnly));
+        QCOMPARE(chujoy.readAll(), QByteArrayLiteral("chujoy"));
     }
 
     // A documents folder that cannot be made: the report goes into the temporary folder, and the user is
