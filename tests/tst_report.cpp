@@ -169,6 +169,47 @@ private:
     QtMessageHandler bil = nullptr;
 };
 
+// While this lives, the "true" a press prints once its template copy has been written, read and removed notes
+// what then stands in `roditel`: the press's private folder among it, which goes only when the press is over.
+// Gone, it puts back the handler it replaced.
+class papki_pri_shablone
+{
+public:
+    explicit papki_pri_shablone(const QString &roditel)
+    {
+        gde() = roditel;
+        imena().clear();
+        bil = qInstallMessageHandler(obrabotchik);
+    }
+    ~papki_pri_shablone() { qInstallMessageHandler(bil); }
+    papki_pri_shablone(const papki_pri_shablone &) = delete;
+    papki_pri_shablone &operator=(const papki_pri_shablone &) = delete;
+
+    // What stood in `roditel` at the last "true"; empty while no press printed one.
+    QStringList zamecheno() const { return imena(); }
+
+private:
+    static QString &gde()
+    {
+        static QString put;
+        return put;
+    }
+    static QStringList &imena()
+    {
+        static QStringList s;
+        return s;
+    }
+    // Collects the lines as collect_debug_lines does; every "true" reads the folder again.
+    static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        window_test::collect_debug_lines(type, context, message);
+        if (type == QtDebugMsg && message == QLatin1String("true"))
+            imena() = folder_test::entries_in(gde());
+    }
+
+    QtMessageHandler bil = nullptr;
+};
+
 } // namespace
 
 class tst_report : public QObject
@@ -627,26 +668,48 @@ private slots:
     }
 
     // A report whose close fails, as on a network disk that refuses the write only then, is not left behind
-    // the message: the documents folder holds nothing, and the message names the file and the reason.
-    void report_whose_close_fails_is_not_left()
+    // the message: the documents folder holds nothing, and the message names the file and the reason. A close
+    // cut off by a signal (EINTR) closed the file all the same after every byte went out: the report is
+    // written and opened as ever, with no message. Each row: the error of the close, and its reason (none
+    // when the report is written).
+    void report_whose_close_fails_is_not_left_unless_interrupted_data()
     {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("prichina");
+        QTest::newRow("disk full") << int(ENOSPC) << QStringLiteral("на диске нет места");
+        QTest::newRow("interrupted") << int(EINTR) << QString();
+    }
+
+    void report_whose_close_fails_is_not_left_unless_interrupted()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, prichina);
         MainWindow w;
         QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
         QTemporaryDir dokumenti;
         QVERIFY(dokumenti.isValid());
         word_object::ustanovit_papku_dokumentov(dokumenti.path());
+        QString path;
         {
-            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), ENOSPC);
-            QTest::mouseClick(widget<QPushButton>(w, "pushButton"), Qt::LeftButton);
+            folder_test::close_fails zakritie(QByteArrayLiteral(".docx"), kod);
+            path = press_report(w, dokumenti.path());
             QCOMPARE(zakritie.times(), 1);
         }
         word_object::ustanovit_papku_dokumentov(papka.path());
+        if (prichina.isEmpty()) {
+            QVERIFY2(!path.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+            QCOMPARE(soobsheniya, QStringList());
+            QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList{QFileInfo(path).fileName()});
+            QCOMPARE(otkritie, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QVERIFY(docx_test::read_body(docx_test::unzip(path).value(QStringLiteral("word/document.xml"))).ok);
+            return;
+        }
         QCOMPARE(soobsheniya.size(), 1);
         QVERIFY2(text_around(soobsheniya.first(),
                              QStringLiteral("Отчет не сформирован: не удалось записать файл отчета (") + dokumenti.path()
                                  + QStringLiteral("/Расчет теплоизоляции "),
                              QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d"),
-                             QStringLiteral(".docx: на диске нет места).")),
+                             QStringLiteral(".docx: ") + prichina + QStringLiteral(").")),
                  qPrintable(soobsheniya.first()));
         QCOMPARE(folder_test::entries_in(dokumenti.path()), QStringList());
         QVERIFY(otkritie.isEmpty());
@@ -726,6 +789,46 @@ private slots:
             QCOMPARE(folder_test::entries_in(tmp), QStringList());
         QVERIFY(otkritie.isEmpty());
         QVERIFY(debug_lines.contains(QStringLiteral("Error!")));
+    }
+
+    // Every press makes the template's private folder under a fresh name: a folder left in the temporary folder
+    // under the name the first press's had (as a press cut off by a crash leaves it) stops no later press, and
+    // stays as it was with what it holds.
+    void leftover_private_folder_stops_no_press()
+    {
+        MainWindow w;
+        QVERIFY(choose(w, QStringLiteral("truboprovod"), QStringLiteral("v_pomeshenii"), QStringLiteral("nptp")));
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        const QString vremennaya = zdes.filePath(QStringLiteral("vremennaya"));
+        QVERIFY(QDir().mkpath(vremennaya));
+        folder_test::temp_folder_at tmp(vremennaya);
+        papki_pri_shablone pri_shablone(vremennaya);
+
+        const QString perviy = press(w);
+        QVERIFY2(!perviy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        const QStringList pervaya = pri_shablone.zamecheno();
+        QCOMPARE(pervaya.size(), 1);
+        QCOMPARE(folder_test::entries_in(vremennaya), QStringList());
+
+        const QString ostavlennaya = QDir(vremennaya).filePath(pervaya.first());
+        QVERIFY(QDir().mkpath(ostavlennaya));
+        QFile chujoy(ostavlennaya + QStringLiteral("/chujoy"));
+        QVERIFY(chujoy.open(QIODevice::WriteOnly) && chujoy.write("chujoy") == 6);
+        chujoy.close();
+
+        const QString vtoroy = press(w);
+        QVERIFY2(!vtoroy.isEmpty(), qPrintable(soobsheniya.join(QLatin1Char('\n'))));
+        QVERIFY(vtoroy != perviy);
+        // The second press's own folder stood beside the one left over.
+        QCOMPARE(pri_shablone.zamecheno().size(), 2);
+        QVERIFY(pri_shablone.zamecheno().contains(pervaya.first()));
+        QCOMPARE(soobsheniya, QStringList());
+        QCOMPARE(otkritie, (QList<QUrl>{QUrl::fromLocalFile(perviy), QUrl::fromLocalFile(vtoroy)}));
+        QCOMPARE(folder_test::entries_in(vremennaya), pervaya);
+        QCOMPARE(folder_test::entries_in(ostavlennaya), QStringList{QStringLiteral("chujoy")});
+        QVERIFY(chujoy.open(QIODevice::ReadOnly));
+        QCOMPARE(chujoy.readAll(), QByteArrayLiteral("chujoy"));
     }
 
     // A documents folder that cannot be made: the report goes into the temporary folder, and the user is

@@ -656,9 +656,11 @@ private slots:
     }
 
     // A file whose bytes all went out but whose close failed is not left behind: the reason names the file,
-    // and what stood under a taken name is as it was. Each row: the report or the template's copy, whether
-    // the first name is taken, the error of the close, and its reason.
-    void file_whose_close_fails_is_removed_data()
+    // and what stood under a taken name is as it was. A close cut off by a signal (EINTR) is no failure: the
+    // descriptor is closed all the same and every byte went out before it, so the file stays whole, its path
+    // comes back and no reason is given. Each row: the report or the template's copy, whether the first name
+    // is taken, the error of the close, and its reason (none when the file stays).
+    void file_whose_close_fails_is_removed_unless_interrupted_data()
     {
         QTest::addColumn<bool>("kopiya");
         QTest::addColumn<bool>("imya_zanyato");
@@ -668,9 +670,12 @@ private slots:
         QTest::newRow("report, I/O error") << false << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
         QTest::newRow("report after a taken name") << false << true << int(ENOSPC) << QStringLiteral("на диске нет места");
         QTest::newRow("template copy") << true << false << int(EIO) << QStringLiteral("ошибка ввода-вывода");
+        QTest::newRow("report, close interrupted") << false << false << int(EINTR) << QString();
+        QTest::newRow("report after a taken name, close interrupted") << false << true << int(EINTR) << QString();
+        QTest::newRow("template copy, close interrupted") << true << false << int(EINTR) << QString();
     }
 
-    void file_whose_close_fails_is_removed()
+    void file_whose_close_fails_is_removed_unless_interrupted()
     {
         QFETCH(bool, kopiya);
         QFETCH(bool, imya_zanyato);
@@ -686,18 +691,39 @@ private slots:
                                   : imya_zanyato ? zdes.filePath(osnova + QStringLiteral(" (2).docx"))
                                                  : zanyatoe;
 
-        QString oshibka;
+        // Bytes that differ from place to place, so a file cut or shifted anywhere shows.
+        QByteArray bytes(4096, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char('a' + i % 23);
+
+        QString oshibka, zapisanniy;
         bool zapisan = false;
         {
             folder_test::close_fails zakritie(kopiya ? QByteArrayLiteral(".dot") : QByteArrayLiteral(".docx"), kod);
-            zapisan = kopiya ? zapisat_kopiyu(probovali, QByteArray(4096, 'x'), &oshibka)
-                             : !zapisat_noviy_fail(zdes.path(), osnova, QByteArray(4096, 'x'), &oshibka).isEmpty();
+            if (kopiya) {
+                zapisan = zapisat_kopiyu(probovali, bytes, &oshibka);
+            } else {
+                zapisanniy = zapisat_noviy_fail(zdes.path(), osnova, bytes, &oshibka);
+                zapisan = !zapisanniy.isEmpty();
+            }
             QCOMPARE(zakritie.times(), 1);
         }
-        QVERIFY(!zapisan);
-        QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina);
-        QCOMPARE(folder_test::entries_in(zdes.path()),
-                 imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList());
+        QStringList ostalis = imya_zanyato ? QStringList{QFileInfo(zanyatoe).fileName()} : QStringList();
+        if (!prichina.isEmpty()) {
+            QVERIFY(!zapisan);
+            QCOMPARE(oshibka, probovali + QStringLiteral(": ") + prichina);
+        } else {
+            QVERIFY2(zapisan, qPrintable(oshibka));
+            QCOMPARE(oshibka, QString());
+            if (!kopiya)
+                QCOMPARE(zapisanniy, probovali);
+            QFile f(probovali);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bytes);
+            ostalis << QFileInfo(probovali).fileName();
+            ostalis.sort();
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), ostalis);
         if (imya_zanyato)
             QVERIFY(chujoy_fail_cel(zanyatoe));
     }
@@ -836,6 +862,43 @@ private slots:
             QVERIFY(!papka.oshibka().isEmpty());
         }
         QCOMPARE(folder_test::entries_in(tekushaya), bilo);
+    }
+
+    // Every private folder takes a name no folder has: two alive at once in one parent are two folders, and a
+    // folder left under the name an earlier one had (as a run cut off by a crash leaves it) stops no later
+    // one, which leaves it and what it holds as they were.
+    void private_folder_takes_a_fresh_name()
+    {
+        QTemporaryDir zdes;
+        QVERIFY(zdes.isValid());
+        QString ranshe;
+        {
+            lichnaya_papka pervaya(zdes.path());
+            lichnaya_papka vtoraya(zdes.path());
+            QVERIFY2(!pervaya.put().isEmpty(), qPrintable(pervaya.oshibka()));
+            QVERIFY2(!vtoraya.put().isEmpty(), qPrintable(vtoraya.oshibka()));
+            QVERIFY(pervaya.put() != vtoraya.put());
+            QCOMPARE(QFileInfo(pervaya.put()).path(), zdes.path());
+            QCOMPARE(QFileInfo(vtoraya.put()).path(), zdes.path());
+            QCOMPARE(folder_test::entries_in(zdes.path()).size(), 2);
+            ranshe = vtoraya.put();
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList());
+
+        QVERIFY(QDir().mkpath(ranshe));
+        const QString chujoy = ranshe + QStringLiteral("/chujoy");
+        QVERIFY(polozhit_chujoy_fail(chujoy));
+        {
+            lichnaya_papka novaya(zdes.path());
+            QVERIFY2(!novaya.put().isEmpty(), qPrintable(novaya.oshibka()));
+            QVERIFY(novaya.put() != ranshe);
+            QCOMPARE(QFileInfo(novaya.put()).path(), zdes.path());
+            QVERIFY(QFileInfo(novaya.put()).isDir());
+            QCOMPARE(folder_test::entries_in(novaya.put()), QStringList());
+        }
+        QCOMPARE(folder_test::entries_in(zdes.path()), QStringList{QFileInfo(ranshe).fileName()});
+        QCOMPARE(folder_test::entries_in(ranshe), QStringList{QStringLiteral("chujoy")});
+        QVERIFY(chujoy_fail_cel(chujoy));
     }
 
     // A report is made as files are made, 0666 less the umask; the template's copy read-only, 0444 less it.
