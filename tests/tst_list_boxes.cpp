@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "app/window/mainwindow.h"
 #include "app/window/report_messages.h"
@@ -373,6 +374,10 @@ private slots:
         const QString other_case = list.at(index == 1 ? 0 : 1).toLower();
         if (!list.contains(other_case))
             texts << other_case;
+        // Another entry with a blank inside doubled: blanks at the ends go, those inside are the text's own.
+        const QString other = list.at(index == 1 ? 0 : 1);
+        if (other.contains(QLatin1Char(' ')))
+            texts << QString(other).insert(other.indexOf(QLatin1Char(' ')), QLatin1Char(' '));
         for (const QString &text : texts) {
             fokus_shchelchkom(w, b);
             QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
@@ -667,6 +672,9 @@ private slots:
                                                        << inch + QLatin1Char('x') << inch << "1/2 (12,7)" << "";
         QTest::newRow("a text that names no material, a click elsewhere")
             << inch << "1/2 (12,7)" << QStringList{"+x", "C"} << inch + QLatin1Char('x') << inch << "1/2 (12,7)" << "";
+        QTest::newRow("two blanks inside a material's name")
+            << inch << "1/2 (12,7)" << QStringList{"=Медь  (дюйм)", "R"} << QStringLiteral("Медь  (дюйм)") << inch
+            << "1/2 (12,7)" << "";
         QTest::newRow("a text that names no material, then the material again")
             << inch << "1/2 (12,7)" << QStringList{"+x", "R", "<", "R"} << inch << inch << "1/2 (12,7)" << inch;
         QTest::newRow("steel typed wrong, then again") << steel << "50 (57)" << QStringList{"+x", "R", "<", "R"}
@@ -1060,16 +1068,11 @@ private slots:
         }
 
         // A drag that enters the box's text at its left end and is dropped there.
-        QMimeData tekst;
-        tekst.setText(dropped);
-        const QPoint tochka(0, b->lineEdit()->height() / 2);
-        QDragEnterEvent enter(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(b->lineEdit(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(b->lineEdit(), &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(drop_text(b->lineEdit(), dropped));
         QCOMPARE(b->currentText(), shown);
+        // A dropped entry is the box's current one, as after Return.
+        if (list.contains(shown))
+            QCOMPARE(b->currentIndex(), list.indexOf(shown));
         QCOMPARE(QApplication::focusWidget(), fokus);
         QCOMPARE(items(b), list);
         const QString after = state(w);
@@ -1155,6 +1158,192 @@ private slots:
         pick_entry(widget<QComboBox>(picked, "cmbx_material_d_n_st"), material);
         shchelknut_i_napechatat(picked);
         QCOMPARE(typed, itog(picked));
+    }
+
+    // A material dropped whole into the emptied material box is the box's current entry, as one typed and
+    // ended with Return is: the arrow key then moves on from it, to the material next to it in the list.
+    void material_dropped_whole_is_the_entry_data()
+    {
+        QTest::addColumn<bool>("dropped");   // else typed and ended with Return
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<bool>("down");      // the Down key after it; else Up
+        QTest::addColumn<QString>("then");   // the material in use after the key
+        const QString inch = QStringLiteral("Медь (дюйм)"), copper = QStringLiteral("Медь (мм)");
+        QTest::newRow("inch dropped, Down") << true << inch << true << QStringLiteral("Пластик");
+        QTest::newRow("inch typed, Return, Down") << false << inch << true << QStringLiteral("Пластик");
+        QTest::newRow("copper dropped, Up") << true << copper << false << QStringLiteral("Сталь");
+        QTest::newRow("copper typed, Return, Up") << false << copper << false << QStringLiteral("Сталь");
+        QTest::newRow("inch dropped with blanks, Up") << true << QStringLiteral(" Медь (дюйм)\n") << false << copper;
+    }
+    void material_dropped_whole_is_the_entry()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QString, material);
+        QFETCH(bool, down);
+        QFETCH(QString, then);
+        MainWindow w;
+        w.show();
+        pipe_nptp(w);
+        QComboBox *b = widget<QComboBox>(w, "cmbx_material_d_n_st");
+        QCOMPARE(A::material(w), QStringLiteral("Сталь"));
+        fokus_shchelchkom(w, b);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QCOMPARE(b->currentText(), QString());
+        if (dropped) {
+            QVERIFY(drop_text(b->lineEdit(), material));
+        } else {
+            type_text(b, material);
+            press_return(b);
+        }
+        QCOMPARE(A::material(w), material.trimmed());
+        QCOMPARE(b->currentIndex(), items(b).indexOf(material.trimmed()));
+        QTest::keyClick(b, down ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(A::material(w), then);
+        QCOMPARE(b->currentText(), then);
+
+        MainWindow picked;
+        picked.show();
+        pipe_nptp(picked);
+        pick_entry(widget<QComboBox>(picked, "cmbx_material_d_n_st"), then);
+        QCOMPARE(widget<QComboBox>(w, "cmbx_d_n_st")->currentText(),
+                 widget<QComboBox>(picked, "cmbx_d_n_st")->currentText());
+        QCOMPARE(items(widget<QComboBox>(w, "cmbx_d_n_st")), items(widget<QComboBox>(picked, "cmbx_d_n_st")));
+        QCOMPARE(state(w), state(picked));
+    }
+
+    // The tile in use answers a left click alone: a right click on it, or a left press on it released off it,
+    // leaves the text typed into the focused box standing, taken by nothing. The mouse goes through the window
+    // as the window system sends it, so that a release off the tile reaches the tile as a real one does.
+    void tile_in_use_answers_a_left_click_only_data()
+    {
+        QTest::addColumn<bool>("right");   // a right click; else a left press released off the tile
+        QTest::addColumn<QString>("tile");
+        QTest::newRow("right click, the method in use") << true << "rw_tip_rascheta_nptp";
+        QTest::newRow("right click, the object in use") << true << "rw_tip_objecta_truboprovod";
+        QTest::newRow("released off, the method in use") << false << "rw_tip_rascheta_nptp";
+        QTest::newRow("released off, the placement in use") << false << "rw_razmeshenie_objecta_na_ulice";
+    }
+    void tile_in_use_answers_a_left_click_only()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, tile);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        pipe_nptp(w);
+        QComboBox *b = widget<QComboBox>(w, "cmbx_material_d_n_st");
+        const QString steel = QStringLiteral("Сталь"), plastic = QStringLiteral("Пластик");
+        QCOMPARE(A::material(w), steel);
+        const QString before = state(w);
+        type_over(w, b, plastic);
+        const int passes = A::passes(w);
+        MyRadWidget *t = widget<MyRadWidget>(w, tile);
+        QVERIFY(t->getActive());
+        QWindow *okno = w.windowHandle();
+        const QPoint na = t->mapTo(&w, t->rect().center());
+        // Off the tile: the location caption, which lies beside the tiles.
+        QLabel *ryadom = widget<QLabel>(w, "label_27");
+        const QPoint mimo = ryadom->mapTo(&w, ryadom->rect().center());
+        QVERIFY(!QRect(t->mapTo(&w, QPoint(0, 0)), t->size()).contains(mimo));
+        if (right) {
+            QTest::mouseClick(okno, Qt::RightButton, Qt::NoModifier, na);
+        } else {
+            QTest::mousePress(okno, Qt::LeftButton, Qt::NoModifier, na);
+            QTest::mouseMove(okno, mimo);
+            QTest::mouseRelease(okno, Qt::LeftButton, Qt::NoModifier, mimo);
+        }
+        QVERIFY(b->hasFocus());
+        QCOMPARE(b->currentText(), plastic);
+        QCOMPARE(A::material(w), steel);
+        QCOMPARE(A::passes(w), passes);
+        QCOMPARE(state(w), before);
+        QVERIFY(t->getActive());
+
+        // The left click on it ends the editing: the material typed is taken.
+        QTest::mouseClick(okno, Qt::LeftButton, Qt::NoModifier, na, 1000);
+        QVERIFY(!b->hasFocus());
+        QCOMPARE(A::material(w), plastic);
+        QVERIFY(t->getActive());
+    }
+
+    // A drop moves no focus, yet the pass it starts may rebuild the box being typed into. The focus stays in
+    // that box, so that the next key goes there; where the pass leaves the box disabled, in no input at all.
+    // Either way the next key changes no reserve factor and no figure, and the drop computes what it computes
+    // with nothing typed anywhere.
+    void drop_leaves_the_focus_in_the_box_typed_into_data()
+    {
+        QTest::addColumn<bool>("plastic");     // plastic "14" with three lines by hand; else steel "50 (57)"
+        QTest::addColumn<QString>("typed_into");
+        QTest::addColumn<QString>("dropped");  // onto the pipe size box
+        QTest::addColumn<bool>("at_end");      // dropped after its text; else before it
+        QTest::addColumn<bool>("stays");       // the box is enabled after the drop
+        QTest::newRow("plastic, middle size, a size before 14")
+            << true << "cmbx_ins_sredniy_sloy_tiporazmer" << "900 (920)" << false << true;
+        QTest::newRow("plastic, middle line, a size after 14")
+            << true << "cmbx_ins_sredniy_sloy_name" << "900 (920)" << true << true;
+        // "50 (57)-" is no size: the layers above the inner one go, and their boxes with them.
+        QTest::newRow("steel, middle size, no size left") << false << "cmbx_ins_sredniy_sloy_tiporazmer" << "-"
+                                                          << true << false;
+        QTest::newRow("steel, outer line, no size left") << false << "cmbx_ins_narujniy_sloy_name" << "-" << true
+                                                         << false;
+    }
+    void drop_leaves_the_focus_in_the_box_typed_into()
+    {
+        QFETCH(bool, plastic);
+        QFETCH(QString, typed_into);
+        QFETCH(QString, dropped);
+        QFETCH(bool, at_end);
+        QFETCH(bool, stays);
+        auto nastroit = [&](MainWindow &okno) {
+            choose(okno, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+            click_button(widget<QAbstractButton>(okno, "chb_ins_vnutrenniy_sloy"));   // by hand
+            widget<QDoubleSpinBox>(okno, "t_v_zptp")->setValue(92);
+            if (plastic) {
+                pick_entry(widget<QComboBox>(okno, "cmbx_material_d_n_st"), QStringLiteral("Пластик"));
+                pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), QStringLiteral("14"));
+                pick_entry(layer_box(okno, 0), QStringLiteral("Corvana R2"));
+                pick_entry(layer_box(okno, 1), QStringLiteral("13x15 (J-15)"));
+                pick_entry(layer_box(okno, 2), QStringLiteral("Corvana L4 SA"));
+            } else {
+                widget<QDoubleSpinBox>(okno, "q_zptp")->setValue(10);
+                pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), QStringLiteral("50 (57)"));
+            }
+        };
+        auto brosit = [&](MainWindow &okno) {
+            QLineEdit *razmer = widget<QComboBox>(okno, "cmbx_d_n_st")->lineEdit();
+            return drop_text(razmer, dropped,
+                             QPoint(at_end ? razmer->width() - 4 : 0, razmer->height() / 2));
+        };
+        // The two reserve factors, which follow the layer boxes in the focus chain.
+        auto zapasy = [](MainWindow &okno) {
+            return QStringList{widget<QDoubleSpinBox>(okno, "kt_zapasa_ti_pokr")->text(),
+                               widget<QDoubleSpinBox>(okno, "kt_zapasa_akses")->text()};
+        };
+        MainWindow w;
+        w.show();
+        nastroit(w);
+        QComboBox *b = widget<QComboBox>(w, typed_into);
+        QVERIFY(b->isEnabled());
+        fokus_shchelchkom(w, b);
+        b->lineEdit()->selectAll();
+        type_text(b, QStringLiteral("25 "));
+        const QStringList zapasy_do = zapasy(w);
+        QVERIFY(brosit(w));
+        QCOMPARE(b->isEnabled(), stays);
+        QCOMPARE(QApplication::focusWidget(), stays ? b : nullptr);
+
+        // The next key, wherever the focus is.
+        const QString after = computed(w);
+        type_text(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QStringLiteral("7"));
+        QCOMPARE(zapasy(w), zapasy_do);
+        QCOMPARE(computed(w), after);
+
+        MainWindow same;
+        same.show();
+        nastroit(same);
+        QVERIFY(brosit(same));
+        QCOMPARE(after, computed(same));
     }
 
     // Taking down a shown window while a list box holds another entry typed whole: hiding the window ends

@@ -13,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -143,6 +144,23 @@ inline void type_text(QWidget *widget, const QString &text)
         QCoreApplication::sendEvent(widget, &press);
         QCoreApplication::sendEvent(widget, &release);
     }
+}
+
+// A text dragged from another program onto the line edit and dropped at `tochka` (its left end by default), as
+// the window system delivers it: a drag enter, then the drop. Whether the line edit took it.
+inline bool drop_text(QLineEdit *pole, const QString &text, QPoint tochka = QPoint(-1, -1))
+{
+    if (tochka == QPoint(-1, -1))
+        tochka = QPoint(0, pole->height() / 2);
+    QMimeData tekst;
+    tekst.setText(text);
+    QDragEnterEvent enter(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pole, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(tochka, Qt::CopyAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pole, &drop);
+    return drop.isAccepted();
 }
 
 // The columns object, placement and method, and a row for every choice the wizard offers.

@@ -197,11 +197,14 @@ bool MyRadWidget::eventFilter(QObject *obj, QEvent *event)
 {
     if (!_isEnabled)
         return false;
-    // A click on the tile in use switches nothing, yet ends the editing like any other click.
+    // A click on the tile in use switches nothing, yet ends the editing like any other click: a left button
+    // released over the tile. The release of a press on the tile reaches the tile wherever the mouse is let go.
     if (_isActive) {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            zakonchit_vvod();
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && rect().contains(mapFromGlobal(mouse->globalPos())))
+                zakonchit_vvod();
+        }
         return false;
     }
 
