@@ -10,9 +10,15 @@
 #include <cmath>
 
 #include "app/window/mainwindow.h"
+#include "app/window/report_messages.h"
 #include "climate_expected.h"
+#include "document/word_automation.h"
+#include "report_docx_reader.h"
 #include "window_test_support.h"
 #include "shell/climate_table.h"
+
+#include <QClipboard>
+#include <QTemporaryDir>
 
 struct MainWindowAccess
 {
@@ -62,12 +68,54 @@ void press_enter(QLineEdit *field, QCompleter *completer)
         QTest::keyClick(field, Qt::Key_Return);
 }
 
+// Picks the settlement from the completer's list, typing its name and taking its row with the keyboard.
+void pick_settlement(QLineEdit *field, QCompleter *completer, const QString &name)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    type_into(field, name);
+    QVERIFY(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(field->text(), name);
+}
+
 } // namespace
 
 class tst_climate_window : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir papka;
+
+    // The report's input and results tables as "name=value" rows.
+    QStringList report_rows(MainWindow &w)
+    {
+        const QString path = window_test::press_report(w, papka.path());
+        if (path.isEmpty())
+            return {};
+        QStringList rows;
+        for (const QVector<QStringList> &table : docx_test::report_table_texts(path))
+            for (const QStringList &cells : table)
+                rows << cells.join(QLatin1Char('='));
+        return rows;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(papka.isValid());
+        word_object::ustanovit_papku_dokumentov(papka.path());
+        word_object::ustanovit_otkrivatel([](const QUrl &) { return true; });
+        ustanovit_pokaz_soobsheniy([](const QString &text) { QFAIL(qPrintable(text)); });
+    }
+
+    void cleanupTestCase()
+    {
+        ustanovit_pokaz_soobsheniy(nullptr);
+        word_object::ustanovit_otkrivatel(nullptr);
+        word_object::ustanovit_papku_dokumentov(QString());
+    }
+
     // ---- through the window ----
 
     void window_starts_with_the_default_settlement()
@@ -266,6 +314,113 @@ private slots:
         QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("t_v_nptp")), Qt::LeftButton);
         QCOMPARE(MainWindowAccess::pokritie(w), QStringLiteral("no pass yet"));
         QCOMPARE(field->text(), shown);
+    }
+
+    // The field takes a typed, pasted or dropped text as the boxes do: without the blanks around it (spaces,
+    // tabs, line breaks, no-break spaces), once the editing ends (Return, the focus leaving, the drop). A
+    // settlement's whole name loads it; any other text, blanks alone or a drop put into the name shown among
+    // them, gives way to the settlement in use. What the field shows, the climate in use, the ambient
+    // temperature, the report and the focus are those of a pick of the same settlement from the list.
+    void typed_or_dropped_text_counts_as_the_boxes_take_it_data()
+    {
+        QTest::addColumn<QString>("first");    // a settlement picked first (empty: Moscow from the start)
+        QTest::addColumn<QString>("how");      // "R" typed, Return; "P" pasted, Return; "F" typed, the focus
+                                               // leaving; "D" dropped while the pipe length has the focus; "E"
+                                               // dropped into the field emptied by the keys
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("in_use");   // the settlement in use afterwards
+        const QString kazan = QStringLiteral("Казань - Республика Татарстан (Татарстан)");
+        const QString isil = QStringLiteral("Исиль-Куль - Омская область");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("a blank after, Return") << QString() << "R" << kazan + QLatin1Char(' ') << kazan;
+        QTest::newRow("pasted with a blank after, Return") << QString() << "P" << kazan + QLatin1Char(' ') << kazan;
+        QTest::newRow("a blank before, focus leaves") << QString() << "F" << QLatin1Char(' ') + sochi_name
+                                                       << sochi_name;
+        QTest::newRow("pasted between a tab and a no-break space, Return")
+            << sochi_name << "P" << QLatin1Char('\t') + kazan + nbsp << kazan;
+        QTest::newRow("blanks alone, Return") << sochi_name << "R" << "   " << sochi_name;
+        QTest::newRow("blanks alone, focus leaves") << QString() << "F" << " " << moscow_name;
+        QTest::newRow("two blanks inside, Return")
+            << sochi_name << "R" << QStringLiteral("Казань  - Республика Татарстан (Татарстан)") << sochi_name;
+        QTest::newRow("dropped before the name in use") << isil << "D" << moscow_name << isil;
+        QTest::newRow("dropped with blanks into the emptied field")
+            << QString() << "E" << QLatin1Char(' ') + kazan + QLatin1Char('\n') << kazan;
+        QTest::newRow("a start dropped into the emptied field") << sochi_name << "E" << "Каза" << sochi_name;
+    }
+    void typed_or_dropped_text_counts_as_the_boxes_take_it()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, in_use);
+        auto nastroit = [&](MainWindow &okno) {
+            okno.show();
+            QApplication::setActiveWindow(&okno);
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            window_test::choose(okno, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"),
+                                QStringLiteral("nptp"));
+        };
+        auto pokazano = [](MainWindow &okno) {
+            QStringList shown{okno.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"))->text(),
+                              MainWindowAccess::mestopolojenie(okno),
+                              okno.findChild<QDoubleSpinBox *>(QStringLiteral("t_n_nptp"))->text()};
+            for (double v : MainWindowAccess::climate(okno))
+                shown << QString::number(v);
+            return shown;
+        };
+        MainWindow w;
+        nastroit(w);
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QCompleter *completer = MainWindowAccess::completer(w);
+        if (!first.isEmpty())
+            pick_settlement(field, completer, first);
+        QWidget *dlina = w.findChild<QDoubleSpinBox *>(QStringLiteral("l_truboprovoda"));
+        QVERIFY(dlina);
+
+        if (how == QLatin1String("D")) {
+            QTest::mouseClick(dlina, Qt::LeftButton);
+            QVERIFY(dlina->hasFocus());
+            QVERIFY(window_test::drop_text(field, text));
+        } else {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QVERIFY(field->hasFocus());
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QCOMPARE(field->text(), QString());
+            if (how == QLatin1String("E")) {
+                QVERIFY(window_test::drop_text(field, text));
+            } else if (how == QLatin1String("P")) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(field->text(), text);
+            } else {
+                type_into(field, text);
+                QCOMPARE(field->text(), text);
+            }
+            if (how == QLatin1String("F")) {
+                if (completer->popup()->isVisible())
+                    QTest::keyClick(completer->popup(), Qt::Key_Escape);
+                QTest::mouseClick(dlina, Qt::LeftButton);
+            } else if (how != QLatin1String("E")) {
+                press_enter(field, completer);
+            }
+        }
+        // A drop opens no list of completions: it has ended the editing.
+        QVERIFY(!completer->popup()->isVisible());
+        // The focus stays where the user put it: a drop moves none.
+        const bool ushel = how == QLatin1String("D") || how == QLatin1String("F");
+        QCOMPARE(QApplication::focusWidget(), ushel ? dlina : static_cast<QWidget *>(field));
+        QCOMPARE(field->text(), in_use);
+
+        MainWindow picked;
+        nastroit(picked);
+        if (in_use != moscow_name)
+            pick_settlement(picked.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta")),
+                            MainWindowAccess::completer(picked), in_use);
+        QCOMPARE(pokazano(w), pokazano(picked));
+        const QStringList rows = report_rows(w);
+        QVERIFY(rows.contains(QStringLiteral("Местоположение объекта=") + in_use));
+        QCOMPARE(rows, report_rows(picked));
     }
 
     // The reported case: a name typed and entered, then a placement clicked and the method chosen again; the
