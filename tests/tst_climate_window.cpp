@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QAbstractItemView>
@@ -421,6 +423,51 @@ private slots:
         const QStringList rows = report_rows(w);
         QVERIFY(rows.contains(QStringLiteral("Местоположение объекта=") + in_use));
         QCOMPARE(rows, report_rows(picked));
+    }
+
+    // A click into a layer box ends the field's editing, and the pass of the settlement typed may rebuild that
+    // very box: the focus stays in it, and where the pass leaves it disabled (a layer no longer needed), in no
+    // input at all. Either way the next key changes no reserve factor.
+    void click_out_of_the_field_keeps_the_focus_in_the_box_clicked_data()
+    {
+        QTest::addColumn<double>("q");   // zptp's heat flux on a 57 mm steel pipe outdoors, layers by hand
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("middle size, still needed") << 10.0 << "cmbx_ins_sredniy_sloy_tiporazmer" << true;
+        QTest::newRow("outer size, no longer needed") << 20.0 << "cmbx_ins_narujniy_sloy_tiporazmer" << false;
+    }
+    void click_out_of_the_field_keeps_the_focus_in_the_box_clicked()
+    {
+        QFETCH(double, q);
+        QFETCH(QString, clicked);
+        QFETCH(bool, stays);
+        MainWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        window_test::choose(w, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
+        window_test::click_button(w.findChild<QAbstractButton *>(QStringLiteral("chb_ins_vnutrenniy_sloy")));
+        w.findChild<QDoubleSpinBox *>(QStringLiteral("q_zptp"))->setValue(q);
+        window_test::pick_entry(w.findChild<QComboBox *>(QStringLiteral("cmbx_d_n_st")), QStringLiteral("50 (57)"));
+        auto *b = w.findChild<QComboBox *>(clicked);
+        QVERIFY(b && b->isEnabled());
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        type_into(field, sochi_name);
+        if (MainWindowAccess::completer(w)->popup()->isVisible())
+            QTest::keyClick(MainWindowAccess::completer(w)->popup(), Qt::Key_Escape);
+        auto zapasy = [&] {
+            return QStringList{w.findChild<QDoubleSpinBox *>(QStringLiteral("kt_zapasa_ti_pokr"))->text(),
+                               w.findChild<QDoubleSpinBox *>(QStringLiteral("kt_zapasa_akses"))->text()};
+        };
+        const QStringList zapasy_do = zapasy();
+
+        QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        QCOMPARE(b->isEnabled(), stays);
+        QCOMPARE(QApplication::focusWidget(), stays ? static_cast<QWidget *>(b) : nullptr);
+        window_test::type_text(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QStringLiteral("7"));
+        QCOMPARE(zapasy(), zapasy_do);
     }
 
     // The reported case: a name typed and entered, then a placement clicked and the method chosen again; the
