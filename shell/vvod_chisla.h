@@ -17,9 +17,11 @@ bool prinyat_tekst_chisla(QString &chislo, QChar tochka, QChar razdelitel_grupp)
 bool prinyat_tekst_celogo(const QString &chislo, QChar razdelitel_grupp, QString *celaya_chast, bool *drob);
 
 // The number a box with `znakov` decimals holds for a value read from its text: rounded to those decimals, as
-// the box rounds digits typed beyond them, and never minus zero. An exponent form ("1e-5", "-1e-20", "1.26e1")
-// passes the check that refuses extra decimals, and the box would otherwise hold 0.00001 while it shows 0.0;
-// "-0" would be held as minus zero. A value that is no finite number comes back as it is.
+// the box rounds digits typed beyond them, and never minus zero. The box's check that refuses extra decimals
+// counts the characters after the decimal point: an exponent form with no point ("1e-5", "-1e-20", "2e1")
+// passes it, and the box would otherwise hold 0.00001 while it shows 0.0; one with a point counts its exponent
+// among the decimals, so "1.26e1" is refused by a box with fewer than four (every box of the form has at most
+// three). "-0" would be held as minus zero. A value that is no finite number comes back as it is.
 double znachenie_polya(double v, int znakov);
 
 #endif
