@@ -298,6 +298,19 @@ inline QVector<QVector<QStringList>> report_table_texts(const QString &path)
     return tables;
 }
 
+// The report's two tables in a written document as "name=value" rows (the cells of a row joined by "="); none
+// for no document.
+inline QStringList report_rows(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QStringList rows;
+    for (const QVector<QStringList> &table : report_table_texts(path))
+        for (const QStringList &cells : table)
+            rows << cells.join(QLatin1Char('='));
+    return rows;
+}
+
 } // namespace docx_test
 
 #endif

@@ -90,17 +90,7 @@ class tst_climate_window : public QObject
     QTemporaryDir papka;
 
     // The report's input and results tables as "name=value" rows.
-    QStringList report_rows(MainWindow &w)
-    {
-        const QString path = window_test::press_report(w, papka.path());
-        if (path.isEmpty())
-            return {};
-        QStringList rows;
-        for (const QVector<QStringList> &table : docx_test::report_table_texts(path))
-            for (const QStringList &cells : table)
-                rows << cells.join(QLatin1Char('='));
-        return rows;
-    }
+    QStringList report_rows(MainWindow &w) { return docx_test::report_rows(window_test::press_report(w, papka.path())); }
 
 private slots:
     void initTestCase()
