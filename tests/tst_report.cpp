@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <functional>
 #include <memory>
 
 // The report: "Сохранить в Word" pressed in the window with the written document read back. Its texts and
@@ -124,90 +125,81 @@ QProcessEnvironment okrujenie_libreoffice(const QString &folder)
     return env;
 }
 
-// While this lives, the "true" a press prints once its template copy has been written, read and removed puts
-// a size limit on files, so the report's own file is cut short and the copy is not. The document (about
-// 76 KB) is smaller than the template (about 114 KB): no limit set before the press stops the one and lets
-// the other through. Gone, it lifts the limit and puts back the handler it replaced.
-class predel_posle_shablona
+// While this lives, every "true" a press prints once its template copy has been written, read and removed
+// runs `deystvie`, and the lines are collected as collect_debug_lines does. Gone, it puts back the handler it
+// replaced.
+class pri_shablone
 {
 public:
-    explicit predel_posle_shablona(rlim_t bytes)
+    explicit pri_shablone(std::function<void()> deystvie)
     {
-        ojidaet() = bytes;
+        deystvie_pri_shablone() = std::move(deystvie);
         bil = qInstallMessageHandler(obrabotchik);
     }
-    ~predel_posle_shablona()
+    ~pri_shablone()
     {
         qInstallMessageHandler(bil);
-        predel().reset();
+        deystvie_pri_shablone() = nullptr;
     }
-    predel_posle_shablona(const predel_posle_shablona &) = delete;
-    predel_posle_shablona &operator=(const predel_posle_shablona &) = delete;
-
-    // Whether the limit went on during the press.
-    bool postavlen() const { return predel() && predel()->ok; }
+    pri_shablone(const pri_shablone &) = delete;
+    pri_shablone &operator=(const pri_shablone &) = delete;
 
 private:
-    static rlim_t &ojidaet()
+    static std::function<void()> &deystvie_pri_shablone()
     {
-        static rlim_t bytes = 0;
-        return bytes;
+        static std::function<void()> f;
+        return f;
     }
-    static std::unique_ptr<folder_test::file_size_limit> &predel()
-    {
-        static std::unique_ptr<folder_test::file_size_limit> p;
-        return p;
-    }
-    // Collects the lines as collect_debug_lines does; the first "true" puts the limit on.
     static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         window_test::collect_debug_lines(type, context, message);
-        if (type == QtDebugMsg && message == QLatin1String("true") && !predel())
-            predel() = std::make_unique<folder_test::file_size_limit>(ojidaet());
+        if (type == QtDebugMsg && message == QLatin1String("true") && deystvie_pri_shablone())
+            deystvie_pri_shablone()();
     }
 
     QtMessageHandler bil = nullptr;
 };
 
-// While this lives, the "true" a press prints once its template copy has been written, read and removed notes
-// what then stands in `roditel`: the press's private folder among it, which goes only when the press is over.
-// Gone, it puts back the handler it replaced.
+// While this lives, the first "true" of a press (pri_shablone) puts a size limit on files, so the report's own
+// file is cut short and the copy is not. The document (about 76 KB) is smaller than the template (about
+// 114 KB): no limit set before the press stops the one and lets the other through. Gone, it puts back the
+// handler it replaced, then lifts the limit.
+class predel_posle_shablona
+{
+public:
+    explicit predel_posle_shablona(rlim_t bytes)
+        : pri([this, bytes] {
+            if (!predel)
+                predel = std::make_unique<folder_test::file_size_limit>(bytes);
+        })
+    {
+    }
+
+    // Whether the limit went on during the press.
+    bool postavlen() const { return predel && predel->ok; }
+
+private:
+    // Declared first, so that it goes last: once no handler can put it on again.
+    std::unique_ptr<folder_test::file_size_limit> predel;
+    pri_shablone pri;
+};
+
+// While this lives, every "true" of a press (pri_shablone) notes what then stands in `roditel`: the press's
+// private folder among it, which goes only when the press is over.
 class papki_pri_shablone
 {
 public:
     explicit papki_pri_shablone(const QString &roditel)
+        : pri([this, roditel] { imena = folder_test::entries_in(roditel); })
     {
-        gde() = roditel;
-        imena().clear();
-        bil = qInstallMessageHandler(obrabotchik);
     }
-    ~papki_pri_shablone() { qInstallMessageHandler(bil); }
-    papki_pri_shablone(const papki_pri_shablone &) = delete;
-    papki_pri_shablone &operator=(const papki_pri_shablone &) = delete;
 
     // What stood in `roditel` at the last "true"; empty while no press printed one.
-    QStringList zamecheno() const { return imena(); }
+    QStringList zamecheno() const { return imena; }
 
 private:
-    static QString &gde()
-    {
-        static QString put;
-        return put;
-    }
-    static QStringList &imena()
-    {
-        static QStringList s;
-        return s;
-    }
-    // Collects the lines as collect_debug_lines does; every "true" reads the folder again.
-    static void obrabotchik(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        window_test::collect_debug_lines(type, context, message);
-        if (type == QtDebugMsg && message == QLatin1String("true"))
-            imena() = folder_test::entries_in(gde());
-    }
-
-    QtMessageHandler bil = nullptr;
+    QStringList imena;
+    pri_shablone pri;
 };
 
 } // namespace
