@@ -95,6 +95,13 @@ pole_mestopolojeniya pole_dla_razmesheniya(const QString &razmeshenie_objecta, c
     return pole;
 }
 
+QString mestopolojenie_v_otchete(const QString &razmeshenie_objecta, const QString &mestopolojenie,
+                                 const QString &tekst_polya)
+{
+    const pole_mestopolojeniya pole = pole_dla_razmesheniya(razmeshenie_objecta, mestopolojenie);
+    return pole.izmenit ? pole.text : tekst_polya;
+}
+
 QStringList kody_tip_objecta()
 {
     return {"truboprovod", "vozduhovod_pramougolniy", "vozduhovod_krugliy", "rezervuar"};

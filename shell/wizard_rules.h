@@ -61,6 +61,12 @@ struct pole_mestopolojeniya
 };
 pole_mestopolojeniya pole_dla_razmesheniya(const QString &razmeshenie_objecta, const QString &zapomnennoe);
 
+// The location the report names: outdoors and in a channel the settlement whose climate is in use, whatever
+// the field shows at the press; indoors and in a tunnel "not applicable"; for an unknown placement the
+// field's text.
+QString mestopolojenie_v_otchete(const QString &razmeshenie_objecta, const QString &mestopolojenie,
+                                 const QString &tekst_polya);
+
 // Object codes in the page order of the geometry page stack (the method table gives the methods' order).
 QStringList kody_tip_objecta();
 // Page index of a method code or of an object-type code; -1 for any other text, the empty one among them.

@@ -79,6 +79,11 @@ void pick_settlement(QLineEdit *field, QCompleter *completer, const QString &nam
     QTest::keyClick(completer->popup(), Qt::Key_Down);
     QTest::keyClick(completer->popup(), Qt::Key_Return);
     QCOMPARE(field->text(), name);
+    // The offscreen platform makes a popup it has shown the active window once the event loop runs, which a
+    // real window system does not: the field's window is made active again, as it is on a desktop.
+    window_test::settle();
+    field->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(field->window()));
 }
 
 } // namespace
@@ -148,12 +153,16 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("моск") << QString::fromUtf8("моск") << 1 << moscow_name << moscow_name;
+        QTest::addColumn<bool>("after_drop");   // typed after a text was dropped onto the field holding the focus
+        QTest::newRow("моск") << QString::fromUtf8("моск") << 1 << moscow_name << moscow_name << false;
         QTest::newRow("усть") << QString::fromUtf8("усть") << 14 << QString::fromUtf8("Усть-Нюкжа - Амурская область")
-                              << QString::fromUtf8("Усть-Олой - Чукотский автономный округ");
+                              << QString::fromUtf8("Усть-Олой - Чукотский автономный округ") << false;
         QTest::newRow("Берез") << QString::fromUtf8("Берез") << 2
                                << QString::fromUtf8("Березово - Ханты-Мансийский автономный округ - Югра")
-                               << QString::fromUtf8("Березово - Чукотский автономный округ");
+                               << QString::fromUtf8("Березово - Чукотский автономный округ") << false;
+        QTest::newRow("Каз after a drop") << QString::fromUtf8("Каз") << 1
+                                          << QString::fromUtf8("Казань - Республика Татарстан (Татарстан)")
+                                          << QString::fromUtf8("Казань - Республика Татарстан (Татарстан)") << true;
     }
     void typing_offers_the_matching_rows_in_table_order()
     {
@@ -161,10 +170,18 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
+        QFETCH(bool, after_drop);
         MainWindow w;
         w.show();
         auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
         QCompleter *completer = MainWindowAccess::completer(w);
+        if (after_drop) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::mouseClick(field, Qt::LeftButton);
+            QVERIFY(window_test::drop_text(field, QStringLiteral("Atlantis")));
+            window_test::settle();
+            QVERIFY(field->hasFocus());
+        }
         type_into(field, typed);
         const QStringList shown = completions(completer);
         QCOMPARE(shown.size(), count);
@@ -318,32 +335,42 @@ private slots:
         QTest::addColumn<QString>("first");    // a settlement picked first (empty: Moscow from the start)
         QTest::addColumn<QString>("how");      // "R" typed, Return; "P" pasted, Return; "F" typed, the focus
                                                // leaving; "D" dropped while the pipe length has the focus; "E"
-                                               // dropped into the field emptied by the keys
+                                               // dropped into the field emptied by the keys; "A" dropped at the
+                                               // end of the name in use while the field has the focus
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("then");     // after a drop: "F" "zzz" typed over the field, then the focus
+                                               // leaving; "B" the same, then the report button
         QTest::addColumn<QString>("in_use");   // the settlement in use afterwards
+        const QString smolensk = QStringLiteral("Смоленск - Смоленская область");
         const QString kazan = QStringLiteral("Казань - Республика Татарстан (Татарстан)");
         const QString isil = QStringLiteral("Исиль-Куль - Омская область");
         const QString nbsp(QChar(0x00A0));
-        QTest::newRow("a blank after, Return") << QString() << "R" << kazan + QLatin1Char(' ') << kazan;
-        QTest::newRow("pasted with a blank after, Return") << QString() << "P" << kazan + QLatin1Char(' ') << kazan;
+        QTest::newRow("a blank after, Return") << QString() << "R" << kazan + QLatin1Char(' ') << "" << kazan;
+        QTest::newRow("pasted with a blank after, Return")
+            << QString() << "P" << kazan + QLatin1Char(' ') << "" << kazan;
         QTest::newRow("a blank before, focus leaves") << QString() << "F" << QLatin1Char(' ') + sochi_name
-                                                       << sochi_name;
+                                                       << "" << sochi_name;
         QTest::newRow("pasted between a tab and a no-break space, Return")
-            << sochi_name << "P" << QLatin1Char('\t') + kazan + nbsp << kazan;
-        QTest::newRow("blanks alone, Return") << sochi_name << "R" << "   " << sochi_name;
-        QTest::newRow("blanks alone, focus leaves") << QString() << "F" << " " << moscow_name;
+            << sochi_name << "P" << QLatin1Char('\t') + kazan + nbsp << "" << kazan;
+        QTest::newRow("blanks alone, Return") << sochi_name << "R" << "   " << "" << sochi_name;
+        QTest::newRow("blanks alone, focus leaves") << QString() << "F" << " " << "" << moscow_name;
         QTest::newRow("two blanks inside, Return")
-            << sochi_name << "R" << QStringLiteral("Казань  - Республика Татарстан (Татарстан)") << sochi_name;
-        QTest::newRow("dropped before the name in use") << isil << "D" << moscow_name << isil;
+            << sochi_name << "R" << QStringLiteral("Казань  - Республика Татарстан (Татарстан)") << "" << sochi_name;
+        QTest::newRow("dropped before the name in use") << isil << "D" << moscow_name << "" << isil;
         QTest::newRow("dropped with blanks into the emptied field")
-            << QString() << "E" << QLatin1Char(' ') + kazan + QLatin1Char('\n') << kazan;
-        QTest::newRow("a start dropped into the emptied field") << sochi_name << "E" << "Каза" << sochi_name;
+            << QString() << "E" << QLatin1Char(' ') + kazan + QLatin1Char('\n') << "" << kazan;
+        QTest::newRow("a start dropped into the emptied field") << sochi_name << "E" << "Каза" << "" << sochi_name;
+        QTest::newRow("a name dropped into the focused, emptied field, typed over, focus leaves")
+            << QString() << "E" << smolensk << "F" << smolensk;
+        QTest::newRow("no name dropped at the end in the focused field, typed over, report")
+            << sochi_name << "A" << "xyz" << "B" << sochi_name;
     }
     void typed_or_dropped_text_counts_as_the_boxes_take_it()
     {
         QFETCH(QString, first);
         QFETCH(QString, how);
         QFETCH(QString, text);
+        QFETCH(QString, then);
         QFETCH(QString, in_use);
         auto nastroit = [&](MainWindow &okno) {
             okno.show();
@@ -373,6 +400,10 @@ private slots:
             QTest::mouseClick(dlina, Qt::LeftButton);
             QVERIFY(dlina->hasFocus());
             QVERIFY(window_test::drop_text(field, text));
+        } else if (how == QLatin1String("A")) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QVERIFY(field->hasFocus());
+            QVERIFY(window_test::drop_text(field, text, QPoint(field->width() - 4, field->height() / 2)));
         } else {
             QTest::mouseClick(field, Qt::LeftButton);
             QVERIFY(field->hasFocus());
@@ -399,10 +430,28 @@ private slots:
         }
         // A drop opens no list of completions: it has ended the editing.
         QVERIFY(!completer->popup()->isVisible());
-        // The focus stays where the user put it: a drop moves none.
+        // The focus stays where the user put it, also once the event loop has run: a drop moves none.
+        window_test::settle();
         const bool ushel = how == QLatin1String("D") || how == QLatin1String("F");
         QCOMPARE(QApplication::focusWidget(), ushel ? dlina : static_cast<QWidget *>(field));
         QCOMPARE(field->text(), in_use);
+
+        // After a drop onto the field holding the focus, the field is edited and left as before it: a text
+        // that names nothing, typed over it, gives way to the settlement in use when the focus leaves.
+        QStringList rows_at_the_press;
+        if (!then.isEmpty()) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            type_into(field, QStringLiteral("zzz"));
+            QCOMPARE(field->text(), QStringLiteral("zzz"));
+            if (then == QLatin1String("F")) {
+                QTest::mouseClick(dlina, Qt::LeftButton);
+                QCOMPARE(QApplication::focusWidget(), dlina);
+            } else {
+                rows_at_the_press = report_rows(w);
+                QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(QStringLiteral("pushButton")));
+            }
+            QCOMPARE(field->text(), in_use);
+        }
 
         MainWindow picked;
         nastroit(picked);
@@ -413,6 +462,35 @@ private slots:
         const QStringList rows = report_rows(w);
         QVERIFY(rows.contains(QStringLiteral("Местоположение объекта=") + in_use));
         QCOMPARE(rows, report_rows(picked));
+        if (then == QLatin1String("B"))
+            QCOMPARE(rows_at_the_press, rows);
+    }
+
+    // The report names the settlement whose climate is in use, even where the field shows another text at the
+    // press (put there here without an editing that ends); the field keeps that text.
+    void report_names_the_settlement_in_use_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("outdoors") << "na_ulice";
+        QTest::newRow("in a channel") << "v_kanale";
+    }
+    void report_names_the_settlement_in_use()
+    {
+        QFETCH(QString, placement);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QString method = rascheti_dla_tipa_i_razmesheniya(QStringLiteral("truboprovod"), placement).first();
+        window_test::choose(w, QStringLiteral("truboprovod"), placement, method);
+        auto *field = w.findChild<QLineEdit *>(QStringLiteral("lned_mestopolojenie_obekta"));
+        pick_settlement(field, MainWindowAccess::completer(w), sochi_name);
+        QTest::mouseClick(w.findChild<QDoubleSpinBox *>(QStringLiteral("l_truboprovoda")), Qt::LeftButton);
+        QVERIFY(!field->hasFocus());
+        field->setText(QStringLiteral("zzz"));
+        const QStringList rows = report_rows(w);
+        QVERIFY(rows.contains(QStringLiteral("Местоположение объекта=") + sochi_name));
+        QCOMPARE(MainWindowAccess::climate(w), sochi);
+        QCOMPARE(field->text(), QStringLiteral("zzz"));
     }
 
     // A click into a layer box ends the field's editing, and the pass of the settlement typed may rebuild that

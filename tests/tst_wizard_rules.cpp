@@ -96,6 +96,27 @@ private slots:
         QFETCH(QString, result);
         QCOMPARE(zapomnennoe_mestopolojenie(remembered, field), result);
     }
+
+    // The report names the settlement in use where one applies, whatever the field shows at the press.
+    void reported_location_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("outdoors, a text left standing") << "na_ulice" << "zzz" << moskva;
+        QTest::newRow("in a channel, the name shown") << "v_kanale" << moskva << moskva;
+        QTest::newRow("indoors") << "v_pomeshenii" << ne_primenimo << ne_primenimo;
+        QTest::newRow("in a tunnel, a text left standing") << "v_tonnele" << "zzz" << ne_primenimo;
+        QTest::newRow("no placement: the field's text") << "" << vyberite << vyberite;
+    }
+
+    void reported_location()
+    {
+        QFETCH(QString, placement);
+        QFETCH(QString, field);
+        QFETCH(QString, result);
+        QCOMPARE(mestopolojenie_v_otchete(placement, moskva, field), result);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_wizard_rules)

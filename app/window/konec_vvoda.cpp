@@ -3,6 +3,7 @@
 #include "app/window/derjat_fokus.h"
 #include "app/window/punkt_spiska.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -30,15 +31,22 @@ public:
 };
 
 // While this lives, the completer shows no list of completions (its inline mode opens none on a change of the
-// text); its popup mode comes back when this goes.
+// text); its popup mode comes back when this goes, and with it a fresh list on the next key.
 class bez_spiska_dopolneniy
 {
 public:
     explicit bez_spiska_dopolneniy(QCompleter *c)
         : m_c(c && c->completionMode() == QCompleter::PopupCompletion ? c : nullptr)
     {
-        if (m_c)
-            m_c->setCompletionMode(QCompleter::InlineCompletion);
+        if (!m_c)
+            return;
+        QAbstractItemView *spisok = m_c->popup();
+        // The inline mode has Qt delete the list later. The list hands its focus to the line edit, so that
+        // deleting it while the line edit holds the focus would clear that focus without ending the editing:
+        // the keys would still reach the line edit, and no click elsewhere would end its editing. Cut loose,
+        // the list goes alone.
+        m_c->setCompletionMode(QCompleter::InlineCompletion);
+        spisok->setFocusProxy(nullptr);
     }
     ~bez_spiska_dopolneniy()
     {

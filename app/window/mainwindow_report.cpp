@@ -191,8 +191,10 @@ void MainWindow::on_pushButton_released()
     const QString d_n_st_text = tip;
     const QString d_n_st_size =
         tekst_razmera(geometriya_stranicy(), material_d_n, razmer_trubi_v_dele());
-    soderjanie.ishodnie = stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, ui->lned_mestopolojenie_obekta->text(),
-                                                 d_n_st_text, d_n_st_size, sk_vetra);
+    const QString mesto =
+        mestopolojenie_v_otchete(razmeshenie_objecta, mestopolojenie_obekta, ui->lned_mestopolojenie_obekta->text());
+    soderjanie.ishodnie =
+        stroki_ishodnih_dannih(ishodnie, raspolojenie, tip, mesto, d_n_st_text, d_n_st_size, sk_vetra);
     otchet_rezultati rezultati;
     sbor_rezultatov(rezultati);
     soderjanie.kolvo_rezultatov = kolvo_strok_rezultatov(rezultati);
