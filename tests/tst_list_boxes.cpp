@@ -1083,6 +1083,32 @@ private slots:
         }
         QCOMPARE(A::material(w), A::material(same));
         QCOMPARE(after, state(same));
+
+        // The box completes a typed start inline after the drop as before it, with no list opening. (The
+        // layer lines differ in their last letter alone: no start of theirs is completed.)
+        QVERIFY(b->completer());
+        if (box.startsWith(QLatin1String("cmbx_ins_")))
+            return;
+        QString punkt, nachalo;
+        for (const QString &p : list) {
+            for (int n = 1; n < p.size() && nachalo.isEmpty(); ++n) {
+                const QString start = p.left(n);
+                if (std::count_if(list.begin(), list.end(), [&](const QString &q) { return q.startsWith(start); })
+                    == 1)
+                    nachalo = start;
+            }
+            if (!nachalo.isEmpty()) {
+                punkt = p;
+                break;
+            }
+        }
+        QVERIFY2(!nachalo.isEmpty(), qPrintable(list.join(QLatin1Char('|'))));
+        fokus_v_spisok(w, b);
+        b->lineEdit()->selectAll();
+        QTest::keyClick(b->lineEdit(), Qt::Key_Delete);
+        type_text(b, nachalo);
+        QCOMPARE(b->currentText(), punkt);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // A click into another box ends the material box's editing; the refill that follows rebuilds the layer
@@ -1202,21 +1228,26 @@ private slots:
         QCOMPARE(state(w), state(picked));
     }
 
-    // The tile in use answers a left click alone: a right click on it, or a left press on it released off it,
+    // The tile in use answers a left click alone: a right or middle click on it, or a left press on it released
+    // off it,
     // leaves the text typed into the focused box standing, taken by nothing. The mouse goes through the window
     // as the window system sends it, so that a release off the tile reaches the tile as a real one does.
     void tile_in_use_answers_a_left_click_only_data()
     {
-        QTest::addColumn<bool>("right");   // a right click; else a left press released off the tile
+        QTest::addColumn<int>("button");   // a Qt::MouseButton clicked on the tile; the left one is pressed on
+                                           // the tile and released off it
         QTest::addColumn<QString>("tile");
-        QTest::newRow("right click, the method in use") << true << "rw_tip_rascheta_nptp";
-        QTest::newRow("right click, the object in use") << true << "rw_tip_objecta_truboprovod";
-        QTest::newRow("released off, the method in use") << false << "rw_tip_rascheta_nptp";
-        QTest::newRow("released off, the placement in use") << false << "rw_razmeshenie_objecta_na_ulice";
+        QTest::newRow("right click, the method in use") << int(Qt::RightButton) << "rw_tip_rascheta_nptp";
+        QTest::newRow("right click, the object in use") << int(Qt::RightButton) << "rw_tip_objecta_truboprovod";
+        QTest::newRow("middle click, the placement in use")
+            << int(Qt::MiddleButton) << "rw_razmeshenie_objecta_na_ulice";
+        QTest::newRow("released off, the method in use") << int(Qt::LeftButton) << "rw_tip_rascheta_nptp";
+        QTest::newRow("released off, the placement in use")
+            << int(Qt::LeftButton) << "rw_razmeshenie_objecta_na_ulice";
     }
     void tile_in_use_answers_a_left_click_only()
     {
-        QFETCH(bool, right);
+        QFETCH(int, button);
         QFETCH(QString, tile);
         MainWindow w;
         w.show();
@@ -1236,8 +1267,8 @@ private slots:
         QLabel *ryadom = widget<QLabel>(w, "label_27");
         const QPoint mimo = ryadom->mapTo(&w, ryadom->rect().center());
         QVERIFY(!QRect(t->mapTo(&w, QPoint(0, 0)), t->size()).contains(mimo));
-        if (right) {
-            QTest::mouseClick(okno, Qt::RightButton, Qt::NoModifier, na);
+        if (button != Qt::LeftButton) {
+            QTest::mouseClick(okno, Qt::MouseButton(button), Qt::NoModifier, na);
         } else {
             QTest::mousePress(okno, Qt::LeftButton, Qt::NoModifier, na);
             QTest::mouseMove(okno, mimo);
@@ -1258,32 +1289,47 @@ private slots:
     }
 
     // A drop moves no focus, yet the pass it starts may rebuild the box being typed into. The focus stays in
-    // that box, so that the next key goes there; where the pass leaves the box disabled, in no input at all.
-    // Either way the next key changes no reserve factor and no figure, and the drop computes what it computes
-    // with nothing typed anywhere.
+    // that box, so that the next key goes there, after its text; where the pass leaves the box disabled, in no
+    // input at all. Either way the next key changes no reserve factor and no figure, and the drop computes what
+    // it computes with nothing typed anywhere. The same holds for a drop from another program while this
+    // window is not the active one, for the first key once it is active again.
     void drop_leaves_the_focus_in_the_box_typed_into_data()
     {
         QTest::addColumn<bool>("plastic");     // plastic "14" with three lines by hand; else steel "50 (57)"
+        QTest::addColumn<QString>("material"); // typed into the material box first, ended by the click into
+                                               // the box typed into (empty: none)
         QTest::addColumn<QString>("typed_into");
-        QTest::addColumn<QString>("dropped");  // onto the pipe size box
+        QTest::addColumn<QString>("onto");     // the box dropped onto
+        QTest::addColumn<QString>("dropped");
         QTest::addColumn<bool>("at_end");      // dropped after its text; else before it
+        QTest::addColumn<bool>("inactive");    // another window is the active one at the drop
         QTest::addColumn<bool>("stays");       // the box is enabled after the drop
+        const QString size = QStringLiteral("cmbx_d_n_st"), material = QStringLiteral("cmbx_material_d_n_st");
         QTest::newRow("plastic, middle size, a size before 14")
-            << true << "cmbx_ins_sredniy_sloy_tiporazmer" << "900 (920)" << false << true;
+            << true << "" << "cmbx_ins_sredniy_sloy_tiporazmer" << size << "900 (920)" << false << false << true;
         QTest::newRow("plastic, middle line, a size after 14")
-            << true << "cmbx_ins_sredniy_sloy_name" << "900 (920)" << true << true;
+            << true << "" << "cmbx_ins_sredniy_sloy_name" << size << "900 (920)" << true << false << true;
         // "50 (57)-" is no size: the layers above the inner one go, and their boxes with them.
-        QTest::newRow("steel, middle size, no size left") << false << "cmbx_ins_sredniy_sloy_tiporazmer" << "-"
-                                                          << true << false;
-        QTest::newRow("steel, outer line, no size left") << false << "cmbx_ins_narujniy_sloy_name" << "-" << true
-                                                         << false;
+        QTest::newRow("steel, middle size, no size left")
+            << false << "" << "cmbx_ins_sredniy_sloy_tiporazmer" << size << "-" << true << false << false;
+        QTest::newRow("steel, outer line, no size left")
+            << false << "" << "cmbx_ins_narujniy_sloy_name" << size << "-" << true << false << false;
+        QTest::newRow("steel, middle size, no size left, window inactive")
+            << false << "" << "cmbx_ins_sredniy_sloy_tiporazmer" << size << "-" << true << true << false;
+        // "Пласт" is no material with sizes: the drop makes it plastic, and the passes empty the layer boxes
+        // and fill them again.
+        QTest::newRow("steel, middle size, the material completed by the drop")
+            << false << "Пласт" << "cmbx_ins_sredniy_sloy_tiporazmer" << material << "ик" << true << false << true;
     }
     void drop_leaves_the_focus_in_the_box_typed_into()
     {
         QFETCH(bool, plastic);
+        QFETCH(QString, material);
         QFETCH(QString, typed_into);
+        QFETCH(QString, onto);
         QFETCH(QString, dropped);
         QFETCH(bool, at_end);
+        QFETCH(bool, inactive);
         QFETCH(bool, stays);
         auto nastroit = [&](MainWindow &okno) {
             choose(okno, QStringLiteral("truboprovod"), QStringLiteral("na_ulice"), QStringLiteral("zptp"));
@@ -1300,10 +1346,17 @@ private slots:
                 pick_entry(widget<QComboBox>(okno, "cmbx_d_n_st"), QStringLiteral("50 (57)"));
             }
         };
+        // The material typed as it stands: the rest of an entry that the completion fills in goes again.
+        auto napechatat_material = [&](MainWindow &okno) {
+            QComboBox *m = widget<QComboBox>(okno, "cmbx_material_d_n_st");
+            type_over(okno, m, material);
+            if (m->currentText() != material)
+                QTest::keyClick(m->lineEdit(), Qt::Key_Delete);
+            QCOMPARE(m->currentText(), material);
+        };
         auto brosit = [&](MainWindow &okno) {
-            QLineEdit *razmer = widget<QComboBox>(okno, "cmbx_d_n_st")->lineEdit();
-            return drop_text(razmer, dropped,
-                             QPoint(at_end ? razmer->width() - 4 : 0, razmer->height() / 2));
+            QLineEdit *kuda = widget<QComboBox>(okno, onto)->lineEdit();
+            return drop_text(kuda, dropped, QPoint(at_end ? kuda->width() - 4 : 0, kuda->height() / 2));
         };
         // The two reserve factors, which follow the layer boxes in the focus chain.
         auto zapasy = [](MainWindow &okno) {
@@ -1313,25 +1366,51 @@ private slots:
         MainWindow w;
         w.show();
         nastroit(w);
+        if (!material.isEmpty())
+            napechatat_material(w);
         QComboBox *b = widget<QComboBox>(w, typed_into);
         QVERIFY(b->isEnabled());
         fokus_shchelchkom(w, b);
         b->lineEdit()->selectAll();
         type_text(b, QStringLiteral("25 "));
         const QStringList zapasy_do = zapasy(w);
+        QWidget drugoe;
+        if (inactive) {
+            drugoe.show();
+            drugoe.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&drugoe));
+            QCOMPARE(w.focusWidget(), b);
+        }
         QVERIFY(brosit(w));
         QCOMPARE(b->isEnabled(), stays);
-        QCOMPARE(QApplication::focusWidget(), stays ? b : nullptr);
+        QCOMPARE(w.focusWidget(), stays ? b : nullptr);
+        if (inactive) {
+            // A window active again with no input of its own to focus gives the focus to its first one, the
+            // location field, where a key changes no figure.
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QCOMPARE(QApplication::focusWidget(),
+                     stays ? b : widget<QWidget>(w, QStringLiteral("lned_mestopolojenie_obekta")));
+        } else {
+            QCOMPARE(QApplication::focusWidget(), stays ? b : nullptr);
+        }
 
-        // The next key, wherever the focus is.
+        // The next key, wherever the focus is: in the box, after its text.
         const QString after = computed(w);
+        const QString tekst = b->currentText();
         type_text(QApplication::focusWidget() ? QApplication::focusWidget() : &w, QStringLiteral("7"));
         QCOMPARE(zapasy(w), zapasy_do);
         QCOMPARE(computed(w), after);
+        if (stays)
+            QCOMPARE(b->currentText(), tekst + QLatin1Char('7'));
 
         MainWindow same;
         same.show();
         nastroit(same);
+        if (!material.isEmpty()) {
+            napechatat_material(same);
+            press_return(widget<QComboBox>(same, "cmbx_material_d_n_st"));
+        }
         QVERIFY(brosit(same));
         QCOMPARE(after, computed(same));
     }
