@@ -47,6 +47,18 @@ QStringList items(QComboBox *b)
     return list;
 }
 
+// The shortest start of the entry that no other entry of the list has, which the completion fills in to that
+// entry; empty where the entry shares every start shorter than itself.
+QString svoe_nachalo(const QStringList &list, const QString &punkt)
+{
+    for (int n = 1; n < punkt.size(); ++n) {
+        const QString start = punkt.left(n);
+        if (std::count_if(list.begin(), list.end(), [&](const QString &q) { return q.startsWith(start); }) == 1)
+            return start;
+    }
+    return QString();
+}
+
 QString thickness(MainWindow &w)
 {
     return widget<QLabel>(w, "tolshina_ins_outside_min_1")->text();
@@ -477,13 +489,6 @@ private slots:
         QCOMPARE(b->completer()->completionMode(), QCompleter::InlineCompletion);
         QCOMPARE(b->completer()->caseSensitivity(), Qt::CaseSensitive);
         const bool dopolnyaet = b->completer() != nullptr;
-        auto odno_nachalo = [&](const QString &start) {
-            return !list.contains(start)
-                   && (!dopolnyaet
-                       || std::count_if(list.begin(), list.end(),
-                                        [&](const QString &q) { return q.startsWith(start); })
-                              == 1);
-        };
         QString punkt, nachalo;
         for (const QString &p : list) {
             if (p == in_use)
@@ -492,15 +497,7 @@ private slots:
                 punkt = p;
                 break;
             }
-            // The shortest start that the completion fills in; without a completion, the entry less its
-            // last letter, the nearest miss.
-            for (int n = 1; n < p.size(); ++n) {
-                const QString start = dopolnyaet ? p.left(n) : p.left(p.size() - n);
-                if (odno_nachalo(start)) {
-                    nachalo = start;
-                    break;
-                }
-            }
+            nachalo = svoe_nachalo(list, p);
             if (!nachalo.isEmpty()) {
                 punkt = p;
                 break;
@@ -1091,12 +1088,7 @@ private slots:
             return;
         QString punkt, nachalo;
         for (const QString &p : list) {
-            for (int n = 1; n < p.size() && nachalo.isEmpty(); ++n) {
-                const QString start = p.left(n);
-                if (std::count_if(list.begin(), list.end(), [&](const QString &q) { return q.startsWith(start); })
-                    == 1)
-                    nachalo = start;
-            }
+            nachalo = svoe_nachalo(list, p);
             if (!nachalo.isEmpty()) {
                 punkt = p;
                 break;
@@ -1229,9 +1221,8 @@ private slots:
     }
 
     // The tile in use answers a left click alone: a right or middle click on it, or a left press on it released
-    // off it,
-    // leaves the text typed into the focused box standing, taken by nothing. The mouse goes through the window
-    // as the window system sends it, so that a release off the tile reaches the tile as a real one does.
+    // off it, leaves the text typed into the focused box standing, taken by nothing. The mouse goes through the
+    // window as the window system sends it, so that a release off the tile reaches the tile as a real one does.
     void tile_in_use_answers_a_left_click_only_data()
     {
         QTest::addColumn<int>("button");   // a Qt::MouseButton clicked on the tile; the left one is pressed on
